@@ -1,0 +1,54 @@
+/* The services of the machine that the program hands to every loadable
+ * part: the BIOS keyboard, time, the platform settings, DOS files and
+ * memory. New members are only ever appended; `size` tells a part which
+ * members its host has. */
+#ifndef KSTV_ABI_HOST_SERVICES_H
+#define KSTV_ABI_HOST_SERVICES_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct KstvHostServices {
+    uint16_t abi_version; /* KSTV_PART_ABI_VERSION of the host */
+    uint16_t size;        /* sizeof(KstvHostServices) of the host */
+
+    /* BIOS keyboard: append a key word (scan code << 8 | character);
+     * returns 0 when the buffer is full and the key was dropped. */
+    int (*key_push)(uint16_t key);
+    /* BIOS shift flags: bit 0 right Shift, 1 left Shift, 2 Ctrl, 3 Alt. */
+    void (*set_shift_flags)(uint8_t flags);
+    uint8_t (*shift_flags)(void);
+    /* Installs the function that the keyboard calls while the program waits
+     * for a key, so a driver can collect input then; null removes it. */
+    void (*set_key_pump)(void (*pump)(void));
+
+    /* Steady milliseconds, and a delay. */
+    uint32_t (*milliseconds)(void);
+    void (*delay_ms)(uint32_t milliseconds);
+
+    /* Value of the platform setting KSTV_<name>, or null when unset. The
+     * text stays valid until the next call. */
+    const char* (*setting)(const char* name);
+
+    /* DOS files with DOS paths; the handle 0 means failure. access: 0 read,
+     * 1 write, 2 both. origin: 0 start, 1 current, 2 end. */
+    uint16_t (*file_create)(const char* path);
+    uint16_t (*file_open)(const char* path, uint8_t access);
+    int (*file_close)(uint16_t handle);
+    int (*file_read)(uint16_t handle, void* buffer, uint16_t count, uint16_t* done);
+    int (*file_write)(uint16_t handle, const void* buffer, uint16_t count, uint16_t* done);
+    int (*file_seek)(uint16_t handle, int32_t distance, uint8_t origin, uint32_t* position);
+
+    /* Conventional memory, within the machine's budget; null when none. */
+    void* (*memory_alloc)(uint32_t bytes);
+    void (*memory_free)(void* block);
+} KstvHostServices;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

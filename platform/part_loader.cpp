@@ -1,0 +1,98 @@
+#include "platform/part_loader.h"
+
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+struct LoadedPart {
+    void* library;
+    const KstvPartExports* exports;
+};
+
+namespace {
+
+bool write_all(int fd, const void* bytes, uint32_t size) {
+    const auto* cursor = static_cast<const unsigned char*>(bytes);
+    while (size > 0) {
+        const ssize_t written = write(fd, cursor, size);
+        if (written <= 0) return false;
+        cursor += written;
+        size -= static_cast<uint32_t>(written);
+    }
+    return true;
+}
+
+// Opens the object through an anonymous in-memory file; the descriptor can
+// be closed once the dynamic loader has mapped it.
+void* open_from_memory(const void* object, uint32_t size) {
+    const int fd = memfd_create("kstv-part", MFD_CLOEXEC);
+    if (fd < 0) return nullptr;
+    void* library = nullptr;
+    if (write_all(fd, object, size)) {
+        const std::string path = "/proc/self/fd/" + std::to_string(fd);
+        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    close(fd);
+    return library;
+}
+
+// Fallback for hosts without in-memory files: a private temporary file,
+// removed as soon as it is mapped.
+void* open_from_temporary_file(const void* object, uint32_t size) {
+    const char* directory = std::getenv("TMPDIR");
+    std::string path = std::string(directory != nullptr ? directory : "/tmp") + "/kstv-part-XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0) return nullptr;
+    void* library = nullptr;
+    if (write_all(fd, object, size)) library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    close(fd);
+    unlink(path.c_str());
+    return library;
+}
+
+bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t entry_count) {
+    if (exports == nullptr || exports->abi_version != KSTV_PART_ABI_VERSION) return false;
+    if (exports->kind != kind || exports->entry_count != entry_count) return false;
+    if (exports->entries == nullptr) return false;
+    for (uint16_t k = 0; k < entry_count; ++k)
+        if (exports->entries[k] == nullptr) return false;
+    return true;
+}
+
+} // namespace
+
+LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
+                      uint16_t entry_count, void* header, uint32_t header_size) {
+    // An ELF object is at least its 64-byte file header.
+    if (object == nullptr || object_size < 64) return nullptr;
+    void* library = open_from_memory(object, object_size);
+    if (library == nullptr) library = open_from_temporary_file(object, object_size);
+    if (library == nullptr) return nullptr;
+
+    auto bind = reinterpret_cast<KstvPartBind>(dlsym(library, KSTV_PART_BIND_SYMBOL));
+    const KstvPartExports* exports =
+        bind != nullptr ? bind(host_services(), header, header_size) : nullptr;
+    if (!exports_fit(exports, kind, entry_count)) {
+        dlclose(library);
+        return nullptr;
+    }
+    auto* part = new (std::nothrow) LoadedPart{library, exports};
+    if (part == nullptr) dlclose(library);
+    return part;
+}
+
+KstvEntry part_entry(const LoadedPart* part, uint16_t k) {
+    if (part == nullptr || k >= part->exports->entry_count) return nullptr;
+    return part->exports->entries[k];
+}
+
+void part_unload(LoadedPart* part) {
+    if (part == nullptr) return;
+    dlclose(part->library);
+    delete part;
+}

@@ -1,0 +1,11 @@
+#include "platform/text_screen.h"
+
+#include <cstdio>
+
+void text_screen_print_line(const char* text) {
+    std::fputs(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void text_screen_clear() {}
