@@ -61,3 +61,21 @@ function(kstv_part_library target)
                                              -fvisibility-inlines-hidden -Os)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# A resource file made by resbuild from a manifest template. The template
+# may use @VARIABLES@ (such as @CMAKE_CURRENT_SOURCE_DIR@) and generator
+# expressions (such as $<TARGET_FILE:part>); DEPENDS lists the targets and
+# files its entries are made from.
+function(kstv_resource_file target output template)
+    cmake_parse_arguments(RES "" "" "DEPENDS" ${ARGN})
+    get_filename_component(name ${output} NAME)
+    set(configured ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest.in)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest)
+    configure_file(${template} ${configured} @ONLY)
+    file(GENERATE OUTPUT ${generated} INPUT ${configured})
+    add_custom_command(OUTPUT ${output}
+                       COMMAND resbuild build ${output} ${generated}
+                       DEPENDS resbuild ${generated} ${template} ${RES_DEPENDS}
+                       COMMENT "Making ${name}")
+    add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()

@@ -1,6 +1,7 @@
 #include "platform/bios_keyboard.h"
 
 #include <array>
+#include <cstddef>
 
 #include "platform/bios_time.h"
 

@@ -9,6 +9,8 @@
 #include <new>
 #include <string>
 
+#include "platform/elf_image.h"
+
 struct LoadedPart {
     void* library;
     const KstvPartExports* exports;
@@ -68,8 +70,7 @@ bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t ent
 
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size) {
-    // An ELF object is at least its 64-byte file header.
-    if (object == nullptr || object_size < 64) return nullptr;
+    if (!elf_image_complete(object, object_size)) return nullptr;
     void* library = open_from_memory(object, object_size);
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;

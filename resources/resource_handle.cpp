@@ -1,0 +1,3 @@
+#include "resources/resource_handle.h"
+
+DosHandle resource_file = 0;
