@@ -11,9 +11,12 @@ enum DosSeekOrigin : uint8_t { dos_seek_start = 0, dos_seek_current = 1, dos_see
 // Device-information bit of a character device (function 4400h).
 constexpr uint16_t dos_device_is_char = 0x0080;
 
-// Creates or truncates a file (function 3Ch) and opens it for reading and writing.
+// Creates or truncates a file (function 3Ch) and opens it for reading and
+// writing. The name must be a valid 8.3 name (it is not truncated). The
+// read-only attribute takes effect for later opens; the host keeps no other.
 DosHandle dos_create(const char* path, uint16_t attributes);
-// Opens an existing file (function 3Dh).
+// Opens an existing file (function 3Dh). Both calls open a registered
+// device instead when the path's last component names it.
 DosHandle dos_open(const char* path, DosAccess access);
 bool dos_close(DosHandle handle);
 // Reads up to count bytes (function 3Fh); *done receives the number read.

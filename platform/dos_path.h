@@ -37,5 +37,7 @@ bool dos_drive_ready(uint8_t drive);
 
 // True when name (no path) is a valid upper-case DOS 8.3 name.
 bool dos_is_valid_83(const std::string& name);
-// Forgets cached directory listings (tests that change host directories).
+// Rereads the drive settings and starts again from the host's working
+// directory, as at start (tests that remap drives). Host directories are
+// read afresh on every call, so changes on the host show at once.
 void dos_path_reset();
