@@ -1,0 +1,3 @@
+#include "installer/installer_main.h"
+
+int main() { return installer_main(); }
