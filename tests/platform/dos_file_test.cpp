@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +71,19 @@ TEST_F(DosFile, ZeroLengthWriteTruncatesAtThePosition) {
     ASSERT_TRUE(dos_file_size("T:\\DATA.BIN", &size));
     EXPECT_EQ(size, 4U);
     EXPECT_EQ(std::filesystem::file_size(host("DATA.BIN")), 4U);
+}
+
+TEST_F(DosFile, PositionsStayWithinThirtyTwoBits) {
+    make_file("BIG.BIN");
+    std::filesystem::resize_file(host("BIG.BIN"), (uint64_t{1} << 32) + 10); // sparse
+    uint32_t size = 0;
+    ASSERT_TRUE(dos_file_size("T:\\BIG.BIN", &size));
+    EXPECT_EQ(size, UINT32_MAX);
+    const DosHandle handle = dos_open("T:\\BIG.BIN", dos_read_only);
+    ASSERT_NE(handle, 0);
+    EXPECT_EQ(seek(handle, 0, dos_seek_end), 0xFFFFFFFFU) << "refused, not wrapped";
+    EXPECT_EQ(seek(handle, -12, dos_seek_end), UINT32_MAX - 1);
+    dos_close(handle);
 }
 
 TEST_F(DosFile, AccessModesLimitReadsAndWrites) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,13 @@ TEST_F(DosSearch, ReportsSizeAttributeDateAndTime) {
 
     ASSERT_TRUE(dos_find_first("T:\\SUB", dos_attr_directory, &data));
     EXPECT_EQ(data.attribute & dos_attr_directory, dos_attr_directory);
+}
+
+TEST_F(DosSearch, SizesBeyondFourGigabytesAreClamped) {
+    std::filesystem::resize_file(host("A.PCX"), uint64_t{5} << 30); // sparse
+    DosFindData data{};
+    ASSERT_TRUE(dos_find_first("T:\\A.PCX", 0, &data));
+    EXPECT_EQ(data.size, UINT32_MAX);
 }
 
 TEST_F(DosSearch, AFinishedSearchFreesItself) {
