@@ -5,6 +5,10 @@ set(KSTV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion -Wno-si
 if(KSTV_SANITIZE)
     set(KSTV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
                              -fno-omit-frame-pointer)
+    if(KSTV_FUZZ)
+        # Coverage for the fuzzers in every core library they reach.
+        list(APPEND KSTV_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+    endif()
 endif()
 
 # A library or program of the core: warnings, the sanitizers when asked,
