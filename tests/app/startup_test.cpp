@@ -161,4 +161,19 @@ TEST_F(StartupTest, DirectoriesOfARootHaveOneBackslash) {
     EXPECT_STREQ(support_dir, "T:\\");
 }
 
+TEST_F(StartupTest, DirectoriesTooDeepForTheFieldsStartAtTheRoot) {
+    make_resource_file("T:\\KSTV.RES");
+    std::filesystem::path deep = drive.host_dir();
+    for (int level = 0; level < 20; ++level) deep /= "LEVEL" + std::to_string(level);
+    std::filesystem::create_directories(deep);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(deep);
+    dos_path_reset();
+    std::string output;
+    EXPECT_EQ(run({}, &output), 0);
+    std::filesystem::current_path(previous);
+    dos_path_reset();
+    EXPECT_STREQ(picture_dir, "T:\\");
+}
+
 } // namespace
