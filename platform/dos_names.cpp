@@ -1,7 +1,6 @@
 #include "platform/dos_names.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <numeric>
 #include <set>
@@ -29,7 +28,7 @@ std::string alias_part(const std::string& part, size_t width) {
         if (out.size() == width) break;
         if (c == ' ' || c == '.' || (byte >= 0x80 && byte < 0xC0)) continue;
         const char upper = dos_upper_char(c);
-        out += dos_name_char(upper) && byte < 0x80 ? upper : '_';
+        out += dos_name_char(upper) ? upper : '_';
     }
     return out;
 }
