@@ -53,4 +53,25 @@ TEST_F(ProgramTest, WithoutScreenDriverIsUnconfigured) {
     EXPECT_EQ(outcome.output, "KST 256 hasn't been configured.\n");
 }
 
+TEST(ProgramFolder, TooDeepForTheResourcePathIsReachedThroughDriveK) {
+    TempDrive drive;
+    std::filesystem::path deep = drive.host_dir();
+    for (int level = 0; level < 10; ++level) deep /= "FOLDER" + std::to_string(level);
+    std::filesystem::create_directories(deep);
+    const std::string program = (deep / "KSTV.EXE").string();
+    std::filesystem::copy_file(KSTV_PROGRAM_PATH, program);
+    const Outcome set =
+        run_command(std::string(SET_RESOURCE_PATH_TOOL) + " " + program + " " + deep.string());
+    ASSERT_EQ(set.status, 0) << set.output;
+    EXPECT_NE(set.output.find("K:\\"), std::string::npos) << set.output;
+    ASSERT_TRUE(res_create(drive.dos("FOLDER0\\FOLDER1\\FOLDER2\\FOLDER3\\FOLDER4\\FOLDER5\\"
+                                     "FOLDER6\\FOLDER7\\FOLDER8\\FOLDER9\\KSTV.RES")
+                               .c_str(),
+                           "deep"));
+    const std::string start = "cd " + deep.string() + " && ";
+    EXPECT_EQ(run_command(start + "./KSTV.EXE").output, "Error opening the resource file.\n");
+    EXPECT_EQ(run_command(start + "KSTV_DRIVE_K=" + deep.string() + " ./KSTV.EXE").output,
+              "KST 256 hasn't been configured.\n");
+}
+
 } // namespace
