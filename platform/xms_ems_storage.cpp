@@ -1,0 +1,77 @@
+#include "platform/xms_ems_storage.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string temporary_directory() {
+    const char* directory = std::getenv("TMPDIR");
+    return directory != nullptr && *directory != '\0' ? directory : "/tmp";
+}
+
+// Older kernels and some file systems lack O_TMPFILE; a named file that is
+// unlinked at once serves the same purpose.
+int open_anonymous_file(const std::string& directory) {
+    const int descriptor = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor >= 0) return descriptor;
+    std::string name = directory + "/kstv-memory-XXXXXX";
+    const int named = mkostemp(name.data(), O_CLOEXEC);
+    if (named < 0) return -1;
+    unlink(name.c_str());
+    return named;
+}
+
+} // namespace
+
+int storage_file_create(uint64_t bytes) {
+    if (bytes > static_cast<uint64_t>(INT64_MAX)) return -1;
+    const int descriptor = open_anonymous_file(temporary_directory());
+    if (descriptor < 0) return -1;
+    if (ftruncate(descriptor, static_cast<off_t>(bytes)) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+void storage_file_close(int descriptor) {
+    if (descriptor >= 0) close(descriptor);
+}
+
+bool storage_file_read(int descriptor, uint64_t offset, void* destination, uint64_t count) {
+    auto* bytes = static_cast<char*>(destination);
+    while (count > 0) {
+        const ssize_t done = pread(descriptor, bytes, count, static_cast<off_t>(offset));
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes += done;
+        offset += static_cast<uint64_t>(done);
+        count -= static_cast<uint64_t>(done);
+    }
+    return true;
+}
+
+bool storage_file_write(int descriptor, uint64_t offset, const void* source, uint64_t count) {
+    const auto* bytes = static_cast<const char*>(source);
+    while (count > 0) {
+        const ssize_t done = pwrite(descriptor, bytes, count, static_cast<off_t>(offset));
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes += done;
+        offset += static_cast<uint64_t>(done);
+        count -= static_cast<uint64_t>(done);
+    }
+    return true;
+}
+
+uint64_t storage_free_bytes() {
+    struct statvfs status {};
+    if (statvfs(temporary_directory().c_str(), &status) != 0) return 0;
+    return static_cast<uint64_t>(status.f_bavail) * status.f_frsize;
+}
