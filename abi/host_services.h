@@ -45,6 +45,11 @@ typedef struct KstvHostServices {
     /* Conventional memory, within the machine's budget; null when none. */
     void* (*memory_alloc)(uint32_t bytes);
     void (*memory_free)(void* block);
+
+    /* PC speaker: the screen driver installs the device that sounds a tone
+     * of the frequency for the milliseconds and returns when it is done;
+     * null removes it. Without a device a tone is silent. */
+    void (*set_speaker)(void (*tone)(uint16_t frequency, uint16_t milliseconds));
 } KstvHostServices;
 
 #ifdef __cplusplus

@@ -7,6 +7,7 @@
 #include "platform/dos_memory.h"
 #include "platform/part_loader.h"
 #include "platform/settings.h"
+#include "platform/speaker.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ const KstvHostServices* host_services() {
         seek_file,
         allocate,
         dos_free,
+        speaker_set_device,
     };
     return &services;
 }

@@ -1,0 +1,40 @@
+// The state and the 34 entries shared by both screen drivers. A driver
+// supplies its display and input through DriverHooks and binds with
+// driver_bind; everything else (drawing, palette, interface colours,
+// pointer bookkeeping, views) is done here on the framebuffer.
+#pragma once
+#include <cstdint>
+
+#include "abi/part.h"
+#include "abi/screen_driver.h"
+#include "drivers/screen/common/framebuffer.h"
+#include "drivers/screen/common/pointer.h"
+
+struct DriverHooks {
+    // Display and input up at open; false when there is no display or mouse.
+    bool (*start)();
+    void (*stop)();
+    // A mouse poll: updates the core's pointer position, returns the buttons.
+    uint16_t (*poll)();
+    // Told of every set_palette; may be null.
+    void (*palette_loaded)(uint16_t count);
+};
+
+struct DriverCore {
+    const KstvHostServices* host;
+    KstvScreenTable* table;
+    Framebuffer fb;
+    Pointer pointer;
+    bool open;
+    bool changed; // something visible changed since the last frame was shown
+    uint16_t extra_colour;
+};
+
+// The driver's one instance (one per loaded copy of the part).
+DriverCore& driver_core();
+
+// Checks the header (size, entry count, a screen of 16 x 16 to 4096 x 4096
+// pixels), makes the framebuffer, fills bit_masks and returns the exports;
+// null when the header does not fit or there is no memory.
+const KstvPartExports* driver_bind(const KstvHostServices* host, void* header,
+                                   uint32_t header_size, const DriverHooks& hooks);

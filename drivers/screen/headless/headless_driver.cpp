@@ -1,0 +1,144 @@
+// The headless screen driver: the framebuffer in memory, input from a
+// script (KSTV_SCRIPT), a log of beeps, snapshots and palette loads
+// (KSTV_LOG). When the script has run out for KSTV_POLL_LIMIT polls the
+// process ends with status 3, so a program waiting forever fails its test.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "drivers/screen/common/driver_core.h"
+#include "drivers/screen/headless/png_writer.h"
+#include "drivers/screen/headless/script.h"
+
+namespace {
+
+constexpr uint64_t default_poll_limit = 1000000;
+constexpr int exhausted_status = 3;
+constexpr int script_error_status = 4;
+
+struct Headless {
+    Script script;
+    size_t next = 0;          // next step
+    int polls_left = 0;       // of the frame being reported
+    uint16_t buttons = 0;
+    uint64_t polls_past_end = 0;
+    uint64_t poll_limit = default_poll_limit;
+    FILE* log = nullptr;
+};
+
+Headless state;
+
+const char* setting(const char* name) { return driver_core().host->setting(name); }
+
+void log_line(const std::string& line) {
+    if (state.log == nullptr) return;
+    std::fputs((line + "\n").c_str(), state.log);
+    std::fflush(state.log);
+}
+
+[[noreturn]] void end_process(int status, const std::string& reason) {
+    log_line(reason);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+bool read_text(const char* path, std::string* text) {
+    FILE* in = std::fopen(path, "rb");
+    if (in == nullptr) return false;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text->append(buffer, n);
+    std::fclose(in);
+    return true;
+}
+
+void write_palette(const std::string& path) {
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) return;
+    const uint8_t* p = driver_core().fb.palette;
+    for (int i = 0; i < 256; ++i) std::fprintf(out, "%u %u %u\n", p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
+    std::fclose(out);
+}
+
+void act(const Step& step) {
+    DriverCore& core = driver_core();
+    switch (step.kind) {
+    case StepKind::push_key: core.host->key_push(step.value); break;
+    case StepKind::shift_flags: core.host->set_shift_flags(static_cast<uint8_t>(step.value)); break;
+    case StepKind::snap:
+        png_write_indexed(step.path.c_str(), core.fb.pixels, core.fb.width, core.fb.height,
+                          core.fb.palette);
+        log_line("snap " + step.path);
+        break;
+    case StepKind::palette: write_palette(step.path); break;
+    case StepKind::frame: break;
+    }
+}
+
+// One mouse poll: the actions up to the next frame happen, then that frame
+// (or the rest of a wait) is reported.
+uint16_t poll() {
+    if (state.polls_left > 0) {
+        --state.polls_left;
+        return state.buttons;
+    }
+    const std::vector<Step>& steps = state.script.steps;
+    while (state.next < steps.size() && steps[state.next].kind != StepKind::frame)
+        act(steps[state.next++]);
+    if (state.next == steps.size()) {
+        state.buttons = 0;
+        if (++state.polls_past_end > state.poll_limit) end_process(exhausted_status, "script exhausted");
+        return 0;
+    }
+    const Step& frame = steps[state.next++];
+    if (frame.moves) pointer_move(driver_core().pointer, frame.x, frame.y);
+    if (!frame.keeps_buttons) state.buttons = frame.value;
+    state.polls_left = frame.polls - 1;
+    driver_core().changed = true;
+    return state.buttons;
+}
+
+// While the program waits for a key, the script goes on.
+void key_pump() { poll(); }
+
+void tone(uint16_t, uint16_t) { log_line("beep"); }
+
+void palette_loaded(uint16_t count) { log_line("set_palette " + std::to_string(count)); }
+
+bool start() {
+    const KstvHostServices* host = driver_core().host;
+    state = Headless{};
+    const char* log_path = setting("LOG");
+    if (log_path != nullptr) state.log = std::fopen(log_path, "w");
+    const char* limit = setting("POLL_LIMIT");
+    if (limit != nullptr) state.poll_limit = std::strtoull(limit, nullptr, 10);
+    const char* script_path = setting("SCRIPT");
+    std::string text, error;
+    if (script_path != nullptr && !read_text(script_path, &text))
+        end_process(script_error_status, std::string("cannot read script ") + script_path);
+    if (!script_parse(text, &state.script, &error))
+        end_process(script_error_status, "script error: " + error);
+    host->set_key_pump(key_pump);
+    if (host->size >= offsetof(KstvHostServices, set_speaker) + sizeof host->set_speaker)
+        host->set_speaker(tone);
+    return true;
+}
+
+void stop() {
+    const KstvHostServices* host = driver_core().host;
+    host->set_key_pump(nullptr);
+    if (host->size >= offsetof(KstvHostServices, set_speaker) + sizeof host->set_speaker)
+        host->set_speaker(nullptr);
+    if (state.log != nullptr) std::fclose(state.log);
+    state.log = nullptr;
+}
+
+} // namespace
+
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
+                                                                  void* header,
+                                                                  uint32_t header_size) {
+    static const DriverHooks hooks = {start, stop, poll, palette_loaded};
+    return driver_bind(host, header, header_size, hooks);
+}

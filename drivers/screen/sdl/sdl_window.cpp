@@ -1,0 +1,65 @@
+#include "drivers/screen/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+
+uint32_t argb(const uint8_t* palette, uint8_t index) {
+    const uint8_t* rgb = palette + index * 3;
+    return 0xFF000000u | uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
+}
+
+} // namespace
+
+bool sdl_window_open(const char* title, int width, int height, int scale) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                              height * scale, SDL_WINDOW_RESIZABLE);
+    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer != nullptr)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    width, height);
+    if (texture == nullptr) {
+        sdl_window_close();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+}
+
+void sdl_window_close() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
+void sdl_window_present(const Framebuffer& fb, const Pointer& pointer) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = argb(fb.palette, static_cast<uint8_t>(i));
+    auto row_of = [&](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+    };
+    for (int y = 0; y < fb.height; ++y) {
+        const uint8_t* in = fb.pixels + static_cast<size_t>(y) * static_cast<size_t>(fb.width);
+        uint32_t* out = row_of(y);
+        for (int x = 0; x < fb.width; ++x) out[x] = colours[in[x]];
+    }
+    pointer_compose(pointer, fb, [&](int x, int y, uint8_t index) { row_of(y)[x] = colours[index]; });
+    SDL_UnlockTexture(texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}

@@ -1,0 +1,12 @@
+// The SDL window that shows the framebuffer: scaled by a whole factor,
+// resizable with the picture kept sharp and in proportion, the host
+// cursor hidden over it, the pointer composed over each frame.
+#pragma once
+
+#include "drivers/screen/common/framebuffer.h"
+#include "drivers/screen/common/pointer.h"
+
+// false when no window can be made (nothing is left open then).
+bool sdl_window_open(const char* title, int width, int height, int scale);
+void sdl_window_close();
+void sdl_window_present(const Framebuffer& fb, const Pointer& pointer);

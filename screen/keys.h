@@ -1,0 +1,20 @@
+// Keys from the BIOS keyboard as the program reads them, with the
+// optional key hook, and the table of Alt combinations.
+#pragma once
+#include <cstdint>
+
+// Receives a key code and returns the code to use (0: consumed).
+using KeyHook = uint16_t (*)(uint16_t key);
+
+// Takes one key, waiting if none is buffered: a character code, or for an
+// extended key (character 0) its scan code times 256; then the key hook's
+// result. Callers first test whether a key is waiting.
+uint16_t read_key();
+void set_key_hook(KeyHook hook);
+
+struct AltKey {
+    int32_t code; // -1 ends the table
+    char character;
+};
+// The letters and digits of Alt combinations (36 pairs, then -1).
+extern const AltKey alt_key_table[37];
