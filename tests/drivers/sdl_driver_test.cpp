@@ -1,0 +1,132 @@
+// The SDL window driver under SDL's offscreen video driver: opened, drawn
+// on, read back and closed, with input events pushed into SDL's queue.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "drivers/screen/sdl/sdl_keys.h"
+#include "platform/bios_keyboard.h"
+#include "tests/drivers/driver_fixture.h"
+
+namespace {
+
+class SdlDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        bios_key_clear();
+    }
+};
+
+uint16_t poll(ScreenDriver& d, int16_t* xy) { return d.poll_mouse(xy); }
+
+void push_button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+TEST_F(SdlDriverTest, OpensDrawsReadsBackAndCloses) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 640, 480);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_EQ(d.open(0, 0, 632, 472), 486);
+    uint8_t palette[256 * 3];
+    for (int i = 0; i < 256 * 3; ++i) palette[i] = static_cast<uint8_t>(i / 3);
+    d.set_palette(palette, 256);
+    d.clear_screen(3);
+    d.fill_rect(100, 100, 199, 149, 200);
+    d.draw_text(0, 0, 255, 0, "OK");
+    int16_t xy[2];
+    poll(d, xy); // shows a frame
+    EXPECT_EQ(d.get_pixel(100, 100), 200);
+    EXPECT_EQ(d.get_pixel(199, 149), 200);
+    EXPECT_EQ(d.get_pixel(200, 150), 3);
+    uint8_t row[4];
+    d.get_row(98, 100, 4, row);
+    EXPECT_EQ(row[0], 3);
+    EXPECT_EQ(row[2], 200);
+    d.close();
+}
+
+TEST_F(SdlDriverTest, APressAndReleaseBetweenPollsIsNotLost) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 312, 192), 0);
+    int16_t xy[2];
+    poll(d, xy);
+    push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 30);
+    push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 30);
+    EXPECT_EQ(poll(d, xy), KSTV_BUTTON_LEFT);
+    EXPECT_EQ(xy[0], 40);
+    EXPECT_EQ(xy[1], 30);
+    EXPECT_EQ(poll(d, xy), 0);
+
+    push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 500, 500); // confined
+    EXPECT_EQ(poll(d, xy), KSTV_BUTTON_RIGHT);
+    EXPECT_EQ(poll(d, xy), KSTV_BUTTON_RIGHT); // still held
+    EXPECT_EQ(xy[0], 312);
+    EXPECT_EQ(xy[1], 192);
+    push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 500, 500);
+    EXPECT_EQ(poll(d, xy), 0);
+}
+
+TEST_F(SdlDriverTest, KeysTextAndClosingTheWindowReachTheBiosKeyboard) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 312, 192), 0);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_F1;
+    key.key.keysym.mod = KMOD_LSHIFT;
+    SDL_PushEvent(&key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "a\xC3\xA9");
+    SDL_PushEvent(&text);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    int16_t xy[2];
+    poll(d, xy);
+    EXPECT_EQ(bios_shift_flags(), 0x02);
+    const uint16_t expected[] = {0x3B00, 'a', 0x82, 0x1000};
+    for (uint16_t code : expected) {
+        ASSERT_TRUE(bios_key_waiting());
+        EXPECT_EQ(bios_key_read(), code);
+    }
+    EXPECT_FALSE(bios_key_waiting());
+}
+
+TEST(SdlKeys, KeyPressesThatTypeNoTextBecomeBiosCodes) {
+    struct Case {
+        SDL_Scancode scancode;
+        uint16_t modifiers;
+        uint16_t code;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_F1, 0, 0x3B00},          {SDL_SCANCODE_F10, 0, 0x4400},
+        {SDL_SCANCODE_RETURN, 0, 13},          {SDL_SCANCODE_ESCAPE, 0, 27},
+        {SDL_SCANCODE_BACKSPACE, 0, 8},        {SDL_SCANCODE_HOME, 0, 0x4700},
+        {SDL_SCANCODE_DELETE, 0, 0x5300},      {SDL_SCANCODE_LEFT, KMOD_LCTRL, 0x7300},
+        {SDL_SCANCODE_PAGEDOWN, KMOD_RCTRL, 0x7600}, {SDL_SCANCODE_UP, 0, 0x4800},
+        {SDL_SCANCODE_Q, KMOD_LALT, 0x1000},   {SDL_SCANCODE_M, KMOD_RALT, 0x3200},
+        {SDL_SCANCODE_1, KMOD_LALT, 0x7800},   {SDL_SCANCODE_0, KMOD_LALT, 0x8100},
+        {SDL_SCANCODE_X, KMOD_LCTRL, 24},      {SDL_SCANCODE_A, 0, 0}, // typed as text
+        {SDL_SCANCODE_5, KMOD_LSHIFT, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdl_key_code(c.scancode, c.modifiers), c.code) << SDL_GetScancodeName(c.scancode);
+    EXPECT_EQ(sdl_shift_flags(KMOD_RSHIFT | KMOD_LALT), 0x09);
+    EXPECT_EQ(sdl_shift_flags(KMOD_LSHIFT | KMOD_RCTRL), 0x06);
+}
+
+} // namespace
