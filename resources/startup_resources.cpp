@@ -94,6 +94,8 @@ void copy_terminated(char* out, const uint8_t* in, size_t size) {
 
 void load_format(const ResourceEntry& entry, DosHandle handle, StartupResources& found) {
     if (found.format_count >= startup_format_limit) return;
+    // Reads never run past the entry into the next one.
+    if (entry.length < format_signature_size + format_header_size) return;
     uint8_t signature[format_signature_size];
     uint8_t header[format_header_size];
     if (!res_read(signature, handle, sizeof signature) ||
@@ -124,11 +126,11 @@ void load_menu(const ResourceEntry& entry, DosHandle handle, StartupResources& f
     menu = {data, entry.length};
 }
 
-void count_font(const ResourceEntry&, DosHandle handle, StartupResources& found) {
+void count_font(const ResourceEntry& entry, DosHandle handle, StartupResources& found) {
     ++found.font_count;
     uint8_t* list = found.family_list;
     const size_t families = std::strlen(reinterpret_cast<const char*>(list));
-    if (families >= startup_family_limit) return;
+    if (families >= startup_family_limit || entry.length < startup_font_header_size) return;
     uint8_t* header = static_cast<uint8_t*>(dos_alloc(startup_font_header_size));
     if (header == nullptr) return;
     if (res_read(header, handle, startup_font_header_size)) {
