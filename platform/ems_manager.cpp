@@ -70,7 +70,7 @@ void allocate(EmsRegisters& registers) {
     const auto free_handle = std::find_if(state.handles.begin(), state.handles.end(),
                                           [](const Handle& handle) { return handle.descriptor < 0; });
     if (free_handle == state.handles.end()) return finish(registers, ems_error_no_handles);
-    const int descriptor = storage_file_create(static_cast<uint64_t>(pages) * ems_page_bytes);
+    const int descriptor = storage_memory_create(static_cast<uint64_t>(pages) * ems_page_bytes);
     if (descriptor < 0) return finish(registers, ems_error_internal);
     *free_handle = Handle{descriptor, pages};
     state.used_pages = static_cast<uint16_t>(state.used_pages + pages);
@@ -105,7 +105,7 @@ void release(EmsRegisters& registers) {
     if (handle == nullptr) return finish(registers, ems_error_invalid_handle);
     for (uint16_t slot = 0; slot < ems_physical_pages; ++slot)
         if (state.slots[slot].handle == registers.dx) clear_slot(slot);
-    storage_file_close(handle->descriptor);
+    storage_close(handle->descriptor);
     state.used_pages = static_cast<uint16_t>(state.used_pages - handle->pages);
     *handle = Handle{};
     finish(registers, 0);
@@ -117,8 +117,8 @@ void ems_install() {
     Manager& state = manager();
     if (state.configured) return;
     state.configured = true;
-    const uint64_t by_storage = storage_free_bytes() / ems_page_bytes;
-    const uint64_t pages = std::min<uint64_t>(setting_number("EMS_PAGES", by_storage), 0xFFFF);
+    const uint64_t by_memory = storage_memory_free_bytes() / ems_page_bytes;
+    const uint64_t pages = std::min<uint64_t>(setting_number("EMS_PAGES", by_memory), 0xFFFF);
     if (pages == 0) return;
     auto frame = std::make_unique<EmsFrame>();
     if (frame->base() == nullptr) return;
@@ -152,7 +152,7 @@ uint8_t* ems_frame_address(uint16_t segment) {
 
 void ems_reset() {
     Manager& state = manager();
-    for (Handle& handle : state.handles) storage_file_close(handle.descriptor);
+    for (Handle& handle : state.handles) storage_close(handle.descriptor);
     if (enabled()) dos_unregister_device(ems_device_name);
     state = Manager{};
 }

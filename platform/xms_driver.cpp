@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "platform/settings.h"
+#include "platform/xms_block.h"
 #include "platform/xms_ems_storage.h"
 
 namespace {
@@ -15,8 +17,7 @@ constexpr size_t handle_count = 128;
 constexpr uint64_t largest_16_bit_kb = 0xFFFF;
 
 struct Block {
-    int descriptor = -1; // -1: the handle is free
-    uint64_t bytes = 0;
+    std::unique_ptr<XmsBlock> storage; // null: the handle is free
     uint32_t kilobytes = 0;
 };
 
@@ -30,7 +31,7 @@ struct Driver {
 Driver& driver() {
     static Driver instance;
     if (!instance.configured) {
-        const uint64_t available_kb = storage_free_bytes() / 1024;
+        const uint64_t available_kb = storage_file_free_bytes() / 1024;
         instance.total_kb = std::min<uint64_t>(setting_number("XMS_KB", available_kb), UINT32_MAX);
         instance.configured = true;
     }
@@ -52,7 +53,7 @@ void fail(XmsRegisters& registers, uint8_t error) {
 Block* block_of(uint16_t handle) {
     if (handle == 0 || handle > handle_count) return nullptr;
     Block& block = driver().blocks[handle - 1];
-    return block.descriptor >= 0 ? &block : nullptr;
+    return block.storage != nullptr ? &block : nullptr;
 }
 
 uint64_t free_kb() { return driver().total_kb - driver().used_kb; }
@@ -69,12 +70,11 @@ void allocate(XmsRegisters& registers, uint32_t kilobytes) {
     Driver& state = driver();
     if (kilobytes > free_kb()) return fail(registers, xms_error_all_allocated);
     const auto free_slot = std::find_if(state.blocks.begin(), state.blocks.end(),
-                                        [](const Block& block) { return block.descriptor < 0; });
+                                        [](const Block& block) { return block.storage == nullptr; });
     if (free_slot == state.blocks.end()) return fail(registers, xms_error_no_handles);
-    const uint64_t bytes = static_cast<uint64_t>(kilobytes) * 1024;
-    const int descriptor = storage_file_create(bytes);
-    if (descriptor < 0) return fail(registers, xms_error_all_allocated);
-    *free_slot = Block{descriptor, bytes, kilobytes};
+    auto storage = std::make_unique<XmsBlock>(static_cast<uint64_t>(kilobytes) * 1024);
+    if (!storage->valid()) return fail(registers, xms_error_all_allocated);
+    *free_slot = Block{std::move(storage), kilobytes};
     state.used_kb += kilobytes;
     succeed(registers);
     registers.edx = static_cast<uint32_t>(free_slot - state.blocks.begin()) + 1;
@@ -83,7 +83,6 @@ void allocate(XmsRegisters& registers, uint32_t kilobytes) {
 void release(XmsRegisters& registers) {
     Block* block = block_of(low_word(registers.edx));
     if (block == nullptr) return fail(registers, xms_error_invalid_handle);
-    storage_file_close(block->descriptor);
     driver().used_kb -= block->kilobytes;
     *block = Block{};
     succeed(registers);
@@ -107,18 +106,22 @@ uint8_t check_end(uint16_t handle, const XmsAddress& where, uint32_t length, boo
     if (end->block == nullptr)
         return is_source ? xms_error_invalid_source_handle : xms_error_invalid_destination_handle;
     end->offset = where.offset;
-    if (end->offset > end->block->bytes)
+    const uint64_t size = end->block->storage->bytes();
+    if (end->offset > size)
         return is_source ? xms_error_invalid_source_offset : xms_error_invalid_destination_offset;
-    return length > end->block->bytes - end->offset ? xms_error_invalid_length : 0;
+    return length > size - end->offset ? xms_error_invalid_length : 0;
 }
 
+// In chunks through a buffer; a move within one block towards higher
+// offsets runs from the end, so overlapping ranges copy correctly.
 bool copy_between_blocks(const MoveEnd& source, const MoveEnd& destination, uint64_t length) {
     static std::array<char, 65536> buffer;
+    const bool backwards = source.block == destination.block && source.offset < destination.offset;
     for (uint64_t done = 0; done < length;) {
         const uint64_t chunk = std::min<uint64_t>(buffer.size(), length - done);
-        if (!storage_file_read(source.block->descriptor, source.offset + done, buffer.data(), chunk) ||
-            !storage_file_write(destination.block->descriptor, destination.offset + done,
-                                buffer.data(), chunk))
+        const uint64_t at = backwards ? length - done - chunk : done;
+        if (!source.block->storage->read(source.offset + at, buffer.data(), chunk) ||
+            !destination.block->storage->write(destination.offset + at, buffer.data(), chunk))
             return false;
         done += chunk;
     }
@@ -131,11 +134,8 @@ bool transfer(const MoveEnd& source, const MoveEnd& destination, uint32_t length
         std::memmove(destination.address, source.address, length);
         return true;
     }
-    if (source.block == nullptr)
-        return storage_file_write(destination.block->descriptor, destination.offset, source.address,
-                                  length);
-    if (destination.block == nullptr)
-        return storage_file_read(source.block->descriptor, source.offset, destination.address, length);
+    if (source.block == nullptr) return destination.block->storage->write(destination.offset, source.address, length);
+    if (destination.block == nullptr) return source.block->storage->read(source.offset, destination.address, length);
     return copy_between_blocks(source, destination, length);
 }
 
@@ -187,7 +187,5 @@ void xms_call(XmsRegisters& registers) {
 }
 
 void xms_reset() {
-    Driver& state = driver();
-    for (Block& block : state.blocks) storage_file_close(block.descriptor);
-    state = Driver{};
+    driver() = Driver{};
 }

@@ -1,6 +1,6 @@
 // The extended-memory (XMS 3.00) driver of the machine, over host storage:
-// one private temporary file per handle, moves as positioned reads and
-// writes, so touching a block does not grow the resident memory.
+// one private temporary file per handle (see XmsBlock), moves as copies to
+// and from it, so touching a block does not grow the resident memory.
 //
 // Programs find it through the DOS multiplex interrupt and then call its
 // entry point with the function number in AH, as on the real machine.

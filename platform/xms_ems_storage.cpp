@@ -1,6 +1,7 @@
 #include "platform/xms_ems_storage.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -27,24 +28,35 @@ int open_anonymous_file(const std::string& directory) {
     return named;
 }
 
+// Reserves the whole size; a file system without reservation gets a sparse
+// file instead.
+int sized(int descriptor, uint64_t bytes) {
+    if (descriptor < 0) return -1;
+    const auto length = static_cast<off_t>(bytes);
+    const bool reserved = bytes == 0 || fallocate(descriptor, 0, 0, length) == 0 ||
+                          (errno == EOPNOTSUPP && ftruncate(descriptor, length) == 0);
+    if (reserved) return descriptor;
+    close(descriptor);
+    return -1;
+}
+
 } // namespace
 
 int storage_file_create(uint64_t bytes) {
     if (bytes > static_cast<uint64_t>(INT64_MAX)) return -1;
-    const int descriptor = open_anonymous_file(temporary_directory());
-    if (descriptor < 0) return -1;
-    if (ftruncate(descriptor, static_cast<off_t>(bytes)) != 0) {
-        close(descriptor);
-        return -1;
-    }
-    return descriptor;
+    return sized(open_anonymous_file(temporary_directory()), bytes);
 }
 
-void storage_file_close(int descriptor) {
+int storage_memory_create(uint64_t bytes) {
+    if (bytes > static_cast<uint64_t>(INT64_MAX)) return -1;
+    return sized(memfd_create("kstv-memory", MFD_CLOEXEC), bytes);
+}
+
+void storage_close(int descriptor) {
     if (descriptor >= 0) close(descriptor);
 }
 
-bool storage_file_read(int descriptor, uint64_t offset, void* destination, uint64_t count) {
+bool storage_read(int descriptor, uint64_t offset, void* destination, uint64_t count) {
     auto* bytes = static_cast<char*>(destination);
     while (count > 0) {
         const ssize_t done = pread(descriptor, bytes, count, static_cast<off_t>(offset));
@@ -57,7 +69,7 @@ bool storage_file_read(int descriptor, uint64_t offset, void* destination, uint6
     return true;
 }
 
-bool storage_file_write(int descriptor, uint64_t offset, const void* source, uint64_t count) {
+bool storage_write(int descriptor, uint64_t offset, const void* source, uint64_t count) {
     const auto* bytes = static_cast<const char*>(source);
     while (count > 0) {
         const ssize_t done = pwrite(descriptor, bytes, count, static_cast<off_t>(offset));
@@ -70,8 +82,15 @@ bool storage_file_write(int descriptor, uint64_t offset, const void* source, uin
     return true;
 }
 
-uint64_t storage_free_bytes() {
+uint64_t storage_file_free_bytes() {
     struct statvfs status {};
     if (statvfs(temporary_directory().c_str(), &status) != 0) return 0;
     return static_cast<uint64_t>(status.f_bavail) * status.f_frsize;
+}
+
+uint64_t storage_memory_free_bytes() {
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long page_size = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0) return 0;
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size);
 }

@@ -56,9 +56,6 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 class FullSizePicture : public MemoryMachine, public ::testing::WithParamInterface<uint16_t> {};
 
 TEST_P(FullSizePicture, EveryRowRoundTripsWithinTheResidentLimit) {
-#if defined(KSTV_SANITIZE)
-    GTEST_SKIP() << "moves 4 GB; too slow under the sanitizers";
-#endif
     // The managers' default totals: the machine as it is shipped.
     unsetenv("KSTV_XMS_KB");
     unsetenv("KSTV_EMS_PAGES");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <vector>
 
 #include "memory_machine.h"
 
@@ -112,6 +113,20 @@ TEST_F(XmsDriver, MovesBetweenConventionalMemoryAndBlocks) {
     std::array<uint8_t, 4> untouched{};
     ASSERT_EQ(move(4, first, at(0u), 0, at(untouched.data())).eax & 0xFFFF, 1u);
     EXPECT_EQ(untouched, (std::array<uint8_t, 4>{})) << "a new block reads as zeros";
+}
+
+TEST_F(XmsDriver, OverlappingMovesWithinABlockCopyTheSourceAsItWas) {
+    const uint16_t block = allocate_kb(256);
+    std::vector<uint8_t> original(200000);
+    std::iota(original.begin(), original.end(), uint8_t{0});
+    ASSERT_EQ(move(200000, 0, at(original.data()), block, at(0u)).eax & 0xFFFF, 1u);
+    for (const uint32_t destination : {1000u, 0u}) { // towards higher offsets, then back
+        const uint32_t source = 1000 - destination;
+        ASSERT_EQ(move(200000, block, at(source), block, at(destination)).eax & 0xFFFF, 1u);
+        std::vector<uint8_t> moved(200000);
+        ASSERT_EQ(move(200000, block, at(destination), 0, at(moved.data())).eax & 0xFFFF, 1u);
+        EXPECT_EQ(moved, original) << "to " << destination;
+    }
 }
 
 TEST_F(XmsDriver, RefusesInvalidMoves) {
