@@ -1,0 +1,104 @@
+#include "tests/ui/ui_fixture.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/bios_keyboard.h"
+#include "platform/dos_memory.h"
+#include "screen/display.h"
+#include "screen/events.h"
+#include "screen/screen_driver.h"
+#include "ui/hit_test.h"
+#include "ui/messages.h"
+#include "ui/window.h"
+
+void UiTest::SetUp() {
+    dir = std::filesystem::temp_directory_path() /
+          ("kstv-ui-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    ::setenv("KSTV_LOG", path("log").c_str(), 1);
+    // A loop that never ends runs out of script and ends the test program.
+    ::setenv("KSTV_POLL_LIMIT", "5000", 1);
+    bios_key_clear();
+    dos_set_memory_budget(0);
+    reset_messages();
+    menu_bar_rect = {0, 0, 0, 0};
+    push_back_click({-1, -1});
+}
+
+void UiTest::TearDown() {
+    driver_.reset();
+    ::unsetenv("KSTV_LOG");
+    ::unsetenv("KSTV_SCRIPT");
+    ::unsetenv("KSTV_POLL_LIMIT");
+    dos_set_memory_budget(0);
+    std::filesystem::remove_all(dir);
+}
+
+void UiTest::start(const std::string& script_text) {
+    std::ofstream(dir / "script") << script_text;
+    ::setenv("KSTV_SCRIPT", path("script").c_str(), 1);
+    driver_ = std::make_unique<LoadedDriver>(KSTV_HEADLESS_DRIVER, screen_width, screen_height);
+    ASSERT_TRUE(driver_->loaded());
+    uint8_t palette[256 * 3];
+    uint16_t processor = 0;
+    set_desktop_hook(make_desktop_window);
+    ASSERT_TRUE(open_display(palette, &processor));
+}
+
+int UiTest::beeps() const {
+    std::ifstream in(dir / "log");
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) count += line == "beep" ? 1 : 0;
+    return count;
+}
+
+Picture UiTest::screen() const {
+    Picture p{screen_width, screen_height, {}};
+    std::vector<uint8_t> image(4 + size_t(screen_width) * screen_height);
+    screen_driver.get_image(0, 0, screen_width - 1, screen_height - 1, image.data());
+    p.pixels.assign(image.begin() + 4, image.end());
+    return p;
+}
+
+Picture UiTest::snapshot(const std::string& name) const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Picture p;
+    if (png_image_begin_read_from_file(&image, path(name).c_str()) == 0) return p;
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<uint8_t> grey_pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, grey_pixels.data(), 0, nullptr) == 0) return p;
+    p.width = static_cast<int>(image.width);
+    p.height = static_cast<int>(image.height);
+    p.pixels = std::move(grey_pixels);
+    return p;
+}
+
+Picture UiTest::text_picture(const char* text, uint8_t fg, uint8_t bg) const {
+    const Picture before = screen();
+    screen_driver.draw_text(0, 0, fg, bg, text);
+    const int width = 8 * static_cast<int>(std::string(text).size());
+    Picture drawn = crop(screen(), 0, 0, width - 1, 7);
+    for (int y = 0; y < 8; ++y)
+        screen_driver.put_row(0, static_cast<int16_t>(y), static_cast<uint16_t>(width),
+                              before.pixels.data() + y * before.width);
+    return drawn;
+}
+
+void UiTest::polls(int count) {
+    Point p{};
+    for (int i = 0; i < count; ++i) get_event(p);
+}
+
+Picture crop(const Picture& picture, int left, int top, int right, int bottom) {
+    Picture out{right - left + 1, bottom - top + 1, {}};
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) out.pixels.push_back(picture.at(x, y));
+    return out;
+}

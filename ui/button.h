@@ -1,0 +1,16 @@
+// Push buttons: a label on a raised face with a cut-corner black outline.
+#pragma once
+#include <cstdint>
+
+#include "ui/controls.h"
+
+// The rectangle of a button with the label at (x, y): 8 pixels a
+// character plus 17, 16 pixels high (corners inclusive).
+void button_rect(Rect& rect, const char* label, int16_t x, int16_t y);
+
+// The caller fills record.rect first, usually with button_rect.
+void add_button(WindowRecord& window, Button& record, const char* label, uint16_t enabled);
+void draw_button(const Button& record);
+// Shows the press until the mouse button is released. A null record, a
+// record of another kind or a disabled button beeps instead.
+void press_button(Button* record);
