@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/dos_memory.h"
 #include "resources/resource_file.h"
 #include "tests/drivers/driver_fixture.h"
 #include "tests/support/temp_drive.h"
@@ -214,6 +216,60 @@ TEST_F(StartupResourcesTest, TextsMustFitTheirSlots) {
     for (int id : {1, 2, 3, 4}) EXPECT_FALSE(found.message_found[id]) << id;
     EXPECT_TRUE(found.message_found[118]);
     EXPECT_EQ(std::string(found.messages[118]), std::string(41, 'y'));
+}
+
+} // namespace
+
+namespace {
+
+// The entries the build makes: the table image as the installer and the
+// program read it, and a driver that serves it.
+TEST(BuiltResourceFiles, DriverEntriesHaveTheTableLayoutAndLoad) {
+    struct Expected {
+        uint32_t id;
+        uint16_t width, height;
+        const char* name;
+    };
+    TempDrive drive;
+    const std::string library = drive.dos("KSTVDRVR.RES");
+    std::filesystem::copy_file(KSTV_DRIVER_LIBRARY, drive.host("KSTVDRVR.RES"));
+    const DosHandle handle = res_open(library.c_str());
+    ASSERT_NE(handle, 0);
+    const Expected entries[] = {{1, 640, 480, "SDL 640 x 480"}, {2, 800, 600, "SDL 800 x 600"},
+                                {3, 1024, 768, "SDL 1024 x 768"},
+                                {4, 640, 480, "Headless 640 x 480"}};
+    for (const Expected& e : entries) {
+        SCOPED_TRACE(e.name);
+        uint16_t length = 0;
+        auto* data = static_cast<uint8_t*>(res_load("VGAD", e.id, handle, &length));
+        ASSERT_NE(data, nullptr);
+        ASSERT_GT(length, 8 + KSTV_SCREEN_DRIVER_NAME_END);
+        EXPECT_EQ(std::memcmp(data, "QUILKSTC", 8), 0);
+        KstvScreenTable table{};
+        std::memcpy(&table, data + 8, sizeof table);
+        EXPECT_EQ(table.entry_count, 34);
+        EXPECT_EQ(table.screen_width, e.width);
+        EXPECT_EQ(table.screen_height, e.height);
+        EXPECT_EQ(table.bit_masks[0], 0x80);
+        EXPECT_EQ(table.bit_masks[7], 0x01);
+        EXPECT_STREQ(table.name, e.name);
+        dos_free(data);
+    }
+    res_close(handle);
+
+    // The test resource file's headless driver loads and opens.
+    std::filesystem::copy_file(KSTV_HEADLESS_RES, drive.host("KSTV.RES"));
+    const DosHandle resources = res_open(drive.dos("KSTV.RES").c_str());
+    ASSERT_NE(resources, 0);
+    StartupResources found{};
+    startup_resources_clear(found);
+    ASSERT_TRUE(load_startup_resources(resources, found));
+    ASSERT_TRUE(screen_driver_install(found.driver_table, found.driver_part));
+    EXPECT_EQ(screen_driver.open(0, 0, 632, 472), 486);
+    screen_driver.close();
+    screen_driver = {};
+    startup_resources_release(found);
+    res_close(resources);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ constexpr int smallest_screen = 16;
 DriverCore core;
 DriverHooks hooks;
 
+// Frees the framebuffer when the part is unloaded.
+struct FramebufferOwner {
+    ~FramebufferOwner() { framebuffer_destroy(core.fb); }
+} framebuffer_owner;
+
 Framebuffer& fb() { return core.fb; }
 void touched() { core.changed = true; }
 uint8_t colour_byte(uint16_t colour) { return static_cast<uint8_t>(colour); }
