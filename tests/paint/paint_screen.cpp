@@ -152,6 +152,10 @@ std::vector<Point> PaintScreen::pixels_of(uint8_t colour) {
     return found;
 }
 
+std::vector<uint8_t> PaintScreen::screen_copy() {
+    return {fb().pixels, fb().pixels + static_cast<size_t>(fb().width) * fb().height};
+}
+
 void PaintScreen::script_mouse(std::vector<MouseFrame> frames) {
     mouse.frames = std::move(frames);
     mouse.next = 0;

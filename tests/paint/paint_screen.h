@@ -32,6 +32,9 @@ protected:
     // Every pixel of the screen that has the colour, as (x, y) pairs.
     static std::vector<Point> pixels_of(uint8_t colour);
 
+    // A copy of the whole screen.
+    static std::vector<uint8_t> screen_copy();
+
     // Polls report these frames in order, then no buttons at the last
     // position.
     static void script_mouse(std::vector<MouseFrame> frames);
