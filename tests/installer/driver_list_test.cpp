@@ -37,6 +37,8 @@ protected:
         if (resources != 0) res_close(resources);
         library = resources = 0;
     }
+    // By value: the packed list entries cannot be bound to references.
+    uint32_t id_of(uint16_t index) const { return list.entries[index].id; }
     std::vector<std::string> names() const {
         std::vector<std::string> result;
         for (uint16_t i = 0; i < list.count; ++i) result.emplace_back(list.entries[i].name);
@@ -58,10 +60,11 @@ TEST_F(DriverListTest, ListsDriversOfTheKindWithTheirSignatureAfterNone) {
                   {"VGAD", 9, screen_driver_data("Beta 800")}},
                  screen_driver_kind);
     EXPECT_EQ(names(), (std::vector<std::string>{"None", "Alpha 640", "Beta 800"}));
-    EXPECT_EQ(list.entries[0].id, driver_none_id);
-    EXPECT_EQ(list.entries[1].id, 4u);
-    EXPECT_EQ(list.entries[2].id, 9u);
-    EXPECT_EQ(list.entries[2].reserved, 0);
+    EXPECT_EQ(id_of(0), driver_none_id);
+    EXPECT_EQ(id_of(1), 4u);
+    EXPECT_EQ(id_of(2), 9u);
+    const uint16_t reserved = list.entries[2].reserved;
+    EXPECT_EQ(reserved, 0);
 }
 
 TEST_F(DriverListTest, PrinterNamesComeFromTheirOwnOffset) {
