@@ -21,7 +21,9 @@ void invert_inside(const Rect& r) {
                               static_cast<int16_t>(r.right - 1), static_cast<int16_t>(r.bottom - 1));
 }
 
-bool held_inside(const Rect& rect) {
+// After the pause, whether the button is still down inside the rectangle.
+bool held_inside_after(uint32_t pause, const Rect& rect) {
+    host_delay_ms(pause);
     Point p{};
     return get_event(p) != 0 && point_in_rect(p, rect);
 }
@@ -30,13 +32,14 @@ bool can_move(const ScrollBar& record, int delta) {
     return delta < 0 ? record.value > record.minimum : record.value < record.maximum - 1;
 }
 
-// Steps by delta while the button stays down inside the arrow.
+// Steps by delta at once, then again while the button stays down inside
+// the arrow.
 void repeat_arrow(ScrollBar& record, const Rect& arrow, int delta) {
     invert_inside(arrow);
     uint32_t pause = first_repeat_ms;
-    while (can_move(record, delta) && held_inside(arrow)) {
+    while (can_move(record, delta)) {
         step(record, delta);
-        host_delay_ms(pause);
+        if (!held_inside_after(pause, arrow)) break;
         pause = next_repeat_ms;
     }
     invert_inside(arrow);
