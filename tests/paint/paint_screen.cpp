@@ -1,142 +1,5 @@
 #include "tests/paint/paint_screen.h"
 
-#include <cstring>
-
-#include "drivers/screen/common/driver_core.h"
-#include "platform/part_loader.h"
-#include "platform/speaker.h"
-#include "screen/screen_driver.h"
-
-namespace {
-
-struct MouseState {
-    std::vector<MouseFrame> frames;
-    size_t next = 0;
-    MouseFrame last{0, 0, 0};
-    int polls = 0;
-};
-
-MouseState mouse;
-int beep_count = 0;
-int visible_draw_count = 0;
-KstvScreenTable table{};
-const KstvPartExports* exports = nullptr;
-
-Framebuffer& fb() { return driver_core().fb; }
-
-bool start() { return true; }
-void stop() {}
-
-uint16_t poll() {
-    ++mouse.polls;
-    if (mouse.next < mouse.frames.size()) {
-        mouse.last = mouse.frames[mouse.next++];
-    } else {
-        mouse.last.buttons = 0;
-    }
-    pointer_move(driver_core().pointer, mouse.last.x, mouse.last.y);
-    return mouse.last.buttons;
-}
-
-void tone(uint16_t, uint16_t) { ++beep_count; }
-
-template <typename Entry> Entry entry(KstvScreenEntry k) {
-    return reinterpret_cast<Entry>(exports->entries[k]);
-}
-
-// Drawing entries wrapped to record calls made while the pointer shows.
-KstvScreenPutPixel real_put_pixel;
-KstvScreenShape real_fill_rect, real_draw_line;
-KstvScreenPutImage real_put_image;
-
-void note_draw() {
-    if (pointer_visible(driver_core().pointer)) ++visible_draw_count;
-}
-void put_pixel(int16_t x, int16_t y, uint16_t colour) {
-    note_draw();
-    real_put_pixel(x, y, colour);
-}
-void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour) {
-    note_draw();
-    real_fill_rect(x1, y1, x2, y2, colour);
-}
-void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour) {
-    note_draw();
-    real_draw_line(x1, y1, x2, y2, colour);
-}
-void put_image(int16_t x, int16_t y, const uint8_t* image, uint16_t mode) {
-    note_draw();
-    real_put_image(x, y, image, mode);
-}
-
-void bind_driver() {
-    ScreenDriver& d = screen_driver;
-    d = {};
-    d.table = &table;
-    d.open = entry<KstvScreenOpen>(kstv_screen_open);
-    d.close = entry<KstvScreenClose>(kstv_screen_close);
-    d.clear_screen = entry<KstvScreenClear>(kstv_screen_clear_screen);
-    d.set_white = entry<KstvScreenSetColour>(kstv_screen_set_white);
-    d.set_black = entry<KstvScreenSetColour>(kstv_screen_set_black);
-    d.get_image = entry<KstvScreenGetImage>(kstv_screen_get_image);
-    real_put_image = entry<KstvScreenPutImage>(kstv_screen_put_image);
-    d.put_image = put_image;
-    d.get_pixel = entry<KstvScreenGetPixel>(kstv_screen_get_pixel);
-    real_put_pixel = entry<KstvScreenPutPixel>(kstv_screen_put_pixel);
-    d.put_pixel = put_pixel;
-    d.frame_rect = entry<KstvScreenShape>(kstv_screen_frame_rect);
-    real_fill_rect = entry<KstvScreenShape>(kstv_screen_fill_rect);
-    d.fill_rect = fill_rect;
-    real_draw_line = entry<KstvScreenShape>(kstv_screen_draw_line);
-    d.draw_line = draw_line;
-    d.xor_frame = entry<KstvScreenXorShape>(kstv_screen_xor_frame);
-    d.xor_line = entry<KstvScreenXorShape>(kstv_screen_xor_line);
-    d.put_row = entry<KstvScreenPutRow>(kstv_screen_put_row);
-    d.get_row = entry<KstvScreenGetRow>(kstv_screen_get_row);
-    d.show_pointer = entry<KstvScreenPointerVisibility>(kstv_screen_show_pointer);
-    d.hide_pointer = entry<KstvScreenPointerVisibility>(kstv_screen_hide_pointer);
-    d.poll_mouse = entry<KstvScreenPollMouse>(kstv_screen_poll_mouse);
-    d.get_pointer = entry<KstvScreenGetPointer>(kstv_screen_get_pointer);
-    d.get_buttons = entry<KstvScreenGetButtons>(kstv_screen_get_buttons);
-    d.set_pointer = entry<KstvScreenSetPointer>(kstv_screen_set_pointer);
-    d.set_pointer_shape = entry<KstvScreenSetPointerShape>(kstv_screen_set_pointer_shape);
-}
-
-} // namespace
-
-void PaintScreen::SetUp() {
-    table = {};
-    table.entry_count = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
-    table.screen_width = 640;
-    table.screen_height = 480;
-    static const DriverHooks hooks = {start, stop, poll, nullptr};
-    exports = driver_bind(host_services(), &table, sizeof table, hooks);
-    ASSERT_NE(exports, nullptr);
-    bind_driver();
-    ASSERT_NE(screen_driver.open(0, 0, 632, 472), 0);
-    screen_driver.set_white(white);
-    screen_driver.set_black(black);
-    screen_driver.clear_screen(0);
-    mouse = {};
-    beep_count = 0;
-    visible_draw_count = 0;
-    speaker_set_device(tone);
-}
-
-void PaintScreen::TearDown() {
-    speaker_set_device(nullptr);
-    screen_driver.close();
-    screen_driver = {};
-}
-
-uint8_t PaintScreen::pixel(int x, int y) { return fb_get_pixel(fb(), x, y); }
-
-void PaintScreen::clear(uint8_t colour) { fb_clear(fb(), colour); }
-
-void PaintScreen::fill(int x1, int y1, int x2, int y2, uint8_t colour) {
-    fb_fill_rect(fb(), x1, y1, x2, y2, colour);
-}
-
 int PaintScreen::count(int x1, int y1, int x2, int y2, uint8_t colour) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
@@ -145,23 +8,16 @@ int PaintScreen::count(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 std::vector<Point> PaintScreen::pixels_of(uint8_t colour) {
+    const Framebuffer& fb = headless_framebuffer();
     std::vector<Point> found;
-    for (int y = 0; y < fb().height; ++y)
-        for (int x = 0; x < fb().width; ++x)
-            if (pixel(x, y) == colour) found.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    for (int y = 0; y < fb.height; ++y)
+        for (int x = 0; x < fb.width; ++x)
+            if (pixel(x, y) == colour)
+                found.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
     return found;
 }
 
 std::vector<uint8_t> PaintScreen::screen_copy() {
-    return {fb().pixels, fb().pixels + static_cast<size_t>(fb().width) * fb().height};
+    const Framebuffer& fb = headless_framebuffer();
+    return {fb.pixels, fb.pixels + static_cast<size_t>(fb.width) * fb.height};
 }
-
-void PaintScreen::script_mouse(std::vector<MouseFrame> frames) {
-    mouse.frames = std::move(frames);
-    mouse.next = 0;
-}
-
-int PaintScreen::polls() { return mouse.polls; }
-int PaintScreen::beeps() { return beep_count; }
-int PaintScreen::visible_draws() { return visible_draw_count; }
-bool PaintScreen::pointer_visible() { return ::pointer_visible(driver_core().pointer); }
