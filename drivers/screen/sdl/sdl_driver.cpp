@@ -1,7 +1,8 @@
 // The SDL2 screen driver: the framebuffer shown in a window, the mouse and
 // keyboard of that window. Frames are shown only after a change and at
 // most about 120 times a second; a poll that finds nothing new sleeps a
-// millisecond, so an idle program costs next to nothing.
+// millisecond (longer after a while), so an idle program costs next to
+// nothing.
 #include <SDL.h>
 
 #include <cstddef>
@@ -19,11 +20,14 @@ namespace {
 constexpr int default_scale = 2;
 constexpr int largest_scale = 8;
 constexpr uint32_t frame_interval_ms = 8;
+constexpr uint32_t idle_polls_before_long_wait = 200;
+constexpr int long_wait_ms = 10;
 
 struct SdlInput {
     uint16_t held = 0;     // buttons down now
     uint16_t pressed = 0;  // buttons pressed since the last poll
     uint32_t last_frame = 0;
+    uint32_t idle_polls = 0; // polls in a row that found nothing new
     bool audio = false;
 };
 
@@ -80,7 +84,9 @@ void handle(const SDL_Event& event) {
 void service() {
     bool busy = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    // One pump per poll; the queue is then drained without pumping again.
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         handle(event);
         busy = true;
     }
@@ -92,7 +98,19 @@ void service() {
         input.last_frame = now;
         busy = true;
     }
-    if (!busy) SDL_Delay(1);
+    if (busy) {
+        input.idle_polls = 0;
+        return;
+    }
+    // Nothing new: sleep until the next event, a millisecond at first and
+    // longer once the program has been idle for a while (an event still
+    // ends the wait at once).
+    ++input.idle_polls;
+    const int wait_ms = input.idle_polls > idle_polls_before_long_wait ? long_wait_ms : 1;
+    if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
+        handle(event);
+        input.idle_polls = 0;
+    }
 }
 
 // A press and release between two polls is reported as held once.

@@ -17,6 +17,9 @@ uint32_t argb(const uint8_t* palette, uint8_t index) {
 
 bool sdl_window_open(const char* title, int width, int height, int scale) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Scaling an 8-bit picture needs no GPU; the software renderer starts
+    // no threads and costs nothing while the program is idle.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
