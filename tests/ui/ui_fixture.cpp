@@ -40,6 +40,8 @@ void UiTest::TearDown() {
 }
 
 void UiTest::start(const std::string& script_text) {
+    driver_.reset(); // a second start replaces the driver and its script
+    bios_key_clear();
     std::ofstream(dir / "script") << script_text;
     ::setenv("KSTV_SCRIPT", path("script").c_str(), 1);
     driver_ = std::make_unique<LoadedDriver>(KSTV_HEADLESS_DRIVER, screen_width, screen_height);
@@ -66,11 +68,11 @@ Picture UiTest::screen() const {
     return p;
 }
 
-Picture UiTest::snapshot(const std::string& name) const {
+Picture read_snapshot(const std::string& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     Picture p;
-    if (png_image_begin_read_from_file(&image, path(name).c_str()) == 0) return p;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return p;
     image.format = PNG_FORMAT_GRAY;
     std::vector<uint8_t> grey_pixels(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, grey_pixels.data(), 0, nullptr) == 0) return p;

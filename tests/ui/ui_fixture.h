@@ -24,6 +24,10 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// A snapshot file of the headless driver as palette indices (the palette
+// is the grey ramp, so an index is its grey level); empty when unreadable.
+Picture read_snapshot(const std::string& file);
+
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -36,9 +40,8 @@ protected:
 
     int beeps() const;
     Picture screen() const;
-    // A snapshot written by the script, as palette indices (the palette is
-    // the grey ramp, so an index is its red component).
-    Picture snapshot(const std::string& name) const;
+    // A snapshot the script wrote into the test's folder.
+    Picture snapshot(const std::string& name) const { return read_snapshot(path(name)); }
     // The pixels of text drawn at (x, y) in the colours, on a scratch copy
     // of the current screen (which is restored): 8 x 8 per character.
     Picture text_picture(const char* text, uint8_t fg, uint8_t bg) const;
