@@ -112,6 +112,13 @@ TEST_F(SdlDriverTest, KeysTextAndClosingTheWindowReachTheBiosKeyboard) {
     EXPECT_FALSE(bios_key_waiting());
 }
 
+TEST_F(SdlDriverTest, WithoutAWindowOpenReportsNoMouse) {
+    ::setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+    ASSERT_TRUE(loaded.loaded());
+    EXPECT_EQ(loaded.driver().open(0, 0, 312, 192), 0);
+}
+
 TEST(SdlKeys, KeyPressesThatTypeNoTextBecomeBiosCodes) {
     struct Case {
         SDL_Scancode scancode;
