@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/dos_device.h"
@@ -196,6 +197,15 @@ bool dos_delete(const char* path) {
         resolved.directory)
         return false;
     return unlink(resolved.host_path.c_str()) == 0;
+}
+
+bool dos_replace(const char* from, const char* to) {
+    DosResolvedPath source, target;
+    if (from == nullptr || to == nullptr || dos_names_device(from) || dos_names_device(to) ||
+        !dos_resolve(from, DosPathUse::existing, &source) || source.directory ||
+        !dos_resolve(to, DosPathUse::create, &target) || target.directory)
+        return false;
+    return std::rename(source.host_path.c_str(), target.host_path.c_str()) == 0;
 }
 
 bool dos_file_exists(const char* path) {

@@ -31,6 +31,9 @@ bool dos_device_info(DosHandle handle, uint16_t* info);
 bool dos_file_time(DosHandle handle, uint16_t* date, uint16_t* time);
 
 bool dos_delete(const char* path);
+// Moves an existing file to the name of another, replacing it in one step
+// (the host's rename); on failure both stay as they were.
+bool dos_replace(const char* from, const char* to);
 bool dos_file_exists(const char* path);
 // Size in bytes of the named file; false when it cannot be found.
 bool dos_file_size(const char* path, uint32_t* size);

@@ -1,5 +1,7 @@
 #include "tools/resbuild/manifest.h"
 
+#include "abi/picture_info.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -112,6 +114,15 @@ bool add_source(const std::string& source, const std::string& base_dir,
     if (kind == "file") {
         const std::string path = !value.empty() && value[0] == '/' ? value : base_dir + "/" + value;
         if (read_file(path, data)) return true;
+        *reason = "cannot read " + path;
+    } else if (kind == "scrambled") {
+        const std::string path = !value.empty() && value[0] == '/' ? value : base_dir + "/" + value;
+        const size_t start = data->size();
+        if (read_file(path, data)) {
+            static const unsigned char key[FORMAT_SCRAMBLE_KEY_SIZE] = FORMAT_SCRAMBLE_KEY;
+            for (size_t i = start; i < data->size(); ++i) (*data)[i] ^= key[(i - start) % sizeof key];
+            return true;
+        }
         *reason = "cannot read " + path;
     } else if (kind == "text") {
         if (parse_text(value, data)) return true;

@@ -7,6 +7,7 @@
 // TYPE is four characters, ID a number (decimal or 0x hex). The entry's data
 // is its sources one after the other:
 //   file:PATH      the bytes of a file (relative to the manifest's folder)
+//   scrambled:PATH the bytes of a file scrambled as format modules are stored
 //   text:"..."     characters, with \n \t \\ \" \0 and \xNN escapes
 //   hex:0A0B...    bytes in hexadecimal
 //   zeros:N        N zero bytes

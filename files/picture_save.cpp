@@ -1,0 +1,105 @@
+#include "files/picture_save.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/format_table.h"
+#include "imagemem/bitmap.h"
+#include "platform/dos_memory.h"
+#include "resources/config_block.h"
+
+namespace {
+
+constexpr unsigned temporary_names = 1000;
+constexpr size_t longest_path = 260;
+
+// The caller's rows on their way to the module: counted for the progress
+// report and, at 1 bit, packed.
+struct SaveSource {
+    PictureRowSource source;
+    void* context;
+    const PictureInfo* info;
+    const PictureProgress* progress;
+    uint8_t* packed; // (width + 7) / 8 bytes at 1 bit, else null
+    uint32_t rows_done;
+};
+
+const uint8_t* next_row(void* context, uint16_t y) {
+    auto& save = *static_cast<SaveSource*>(context);
+    if (y >= save.info->height || !progress_step(save.progress, save.rows_done++, save.info->height))
+        return nullptr;
+    const uint8_t* row = save.source(save.context, y);
+    if (row == nullptr || save.packed == nullptr) return row;
+    const uint16_t width = save.info->width;
+    std::memset(save.packed, 0, (width + 7u) / 8u);
+    for (uint16_t x = 0; x < width; ++x)
+        if (row[x] != 0) save.packed[x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
+    return save.packed;
+}
+
+// A name in the target's folder that no file has yet: "~KSTV000.TMP" on.
+bool temporary_beside(const char* path, char* out) {
+    const char* name = path;
+    for (const char* p = path; *p != '\0'; ++p)
+        if (*p == '\\' || *p == ':') name = p + 1;
+    const size_t folder = static_cast<size_t>(name - path);
+    if (folder + 13 > longest_path) return false;
+    for (unsigned n = 0; n < temporary_names; ++n) {
+        std::memcpy(out, path, folder);
+        std::snprintf(out + folder, longest_path - folder, "~KSTV%03u.TMP", n);
+        if (!dos_file_exists(out)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const uint8_t* bitmap_row_source(void* bitmap, uint16_t y) {
+    return bitmap_get_row(y, static_cast<Bitmap*>(bitmap));
+}
+
+void set_creator_text(char* creator) {
+    std::memset(creator, 0, PICTURE_CREATOR_SIZE);
+    std::snprintf(creator, PICTURE_CREATOR_SIZE, "Kestrane 256 %u.%u%c",
+                  static_cast<unsigned>(config_block.version_major % 10),
+                  static_cast<unsigned>(config_block.version_minor % 10),
+                  static_cast<char>(config_block.version_letter));
+}
+
+void picture_info_for(const Bitmap* picture, const uint8_t* palette, PictureInfo* info) {
+    std::memset(info, 0, sizeof *info);
+    info->width = picture->width;
+    info->height = picture->height;
+    info->bits_per_pixel = picture->depth;
+    info->bytes_per_row = picture->depth == 1 ? static_cast<uint16_t>((picture->width + 7u) / 8u)
+                                              : picture->width;
+    info->size = static_cast<uint32_t>(picture->width) * picture->height;
+    std::memcpy(info->palette, palette, (1u << picture->depth) * 3u);
+    set_creator_text(info->creator);
+}
+
+uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source,
+                      void* context, const PictureProgress* progress) {
+    fmt_unload_others(path);
+    const FormatModule* module = fmt_lookup(path);
+    if (module == nullptr) return PICTURE_ERROR_NO_MODULE;
+    uint16_t options = format_option_word(module);
+    if (info->bits_per_pixel > 1) options |= PICTURE_OPTION_MORE_THAN_ONE_BIT;
+
+    SaveSource save{source, context, info, progress, nullptr, 0};
+    if (info->bits_per_pixel == 1) {
+        save.packed = static_cast<uint8_t*>(dos_alloc((info->width + 7u) / 8u + 1u));
+        if (save.packed == nullptr) return PICTURE_ERROR_MEMORY;
+    }
+    char temporary[longest_path];
+    uint16_t result = PICTURE_ERROR_CREATE;
+    if (temporary_beside(path, temporary)) {
+        progress_begin(progress, path);
+        result = module->save(info, temporary, next_row, &save, options);
+        progress_end(progress);
+        if (result == PICTURE_OK && !dos_replace(temporary, path)) result = PICTURE_ERROR_WRITE;
+        if (result != PICTURE_OK) dos_delete(temporary);
+    }
+    dos_free(save.packed);
+    return result;
+}

@@ -1,0 +1,83 @@
+// Buffered picture-file access through the host's DOS file calls and
+// memory. Neither class throws; failures are reported by results.
+#pragma once
+#include <cstdint>
+
+#include "abi/host_services.h"
+
+class InputFile {
+public:
+    explicit InputFile(const KstvHostServices& host) : host_(host) {}
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // 0, PICTURE_ERROR_OPEN or PICTURE_ERROR_MEMORY.
+    uint16_t open(const char* path);
+    uint32_t size() const { return size_; }
+    uint32_t position() const { return buffer_start_ + cursor_; }
+    bool seek(uint32_t position);
+    // The next byte, or -1 at the end of the file or after a failed read.
+    int get() {
+        if (cursor_ < filled_) return buffer_[cursor_++];
+        return refill() ? buffer_[cursor_++] : -1;
+    }
+    // Exactly count bytes, or false.
+    bool read(void* out, uint32_t count);
+    bool skip(uint32_t count) { return count <= size_ - position() && seek(position() + count); }
+    // True once a read of the host failed (as opposed to the end of the file).
+    bool failed() const { return failed_; }
+
+private:
+    bool refill();
+
+    const KstvHostServices& host_;
+    uint16_t handle_ = 0;
+    uint8_t* buffer_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t buffer_start_ = 0; // file position of buffer_[0]
+    uint32_t cursor_ = 0;
+    uint32_t filled_ = 0;
+    bool failed_ = false;
+};
+
+class OutputFile {
+public:
+    explicit OutputFile(const KstvHostServices& host) : host_(host) {}
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // 0, PICTURE_ERROR_CREATE or PICTURE_ERROR_MEMORY.
+    uint16_t create(const char* path);
+    void put(uint8_t byte) {
+        if (filled_ == capacity) flush();
+        buffer_[filled_++] = byte;
+    }
+    void write(const void* bytes, uint32_t count);
+    void put_u16(uint16_t value) {
+        put(static_cast<uint8_t>(value));
+        put(static_cast<uint8_t>(value >> 8));
+    }
+    void put_u32(uint32_t value) {
+        put_u16(static_cast<uint16_t>(value));
+        put_u16(static_cast<uint16_t>(value >> 16));
+    }
+    // Writes what is buffered and closes: 0 or PICTURE_ERROR_WRITE.
+    uint16_t finish();
+
+private:
+    static constexpr uint32_t capacity = 32768;
+    void flush();
+
+    const KstvHostServices& host_;
+    uint16_t handle_ = 0;
+    uint8_t* buffer_ = nullptr;
+    uint32_t filled_ = 0;
+    bool failed_ = false;
+};
+
+inline uint16_t read_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+inline uint32_t read_u32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
+}

@@ -1,0 +1,34 @@
+#include "modules/common/picture_layout.h"
+
+const uint8_t pc_colours[48] = {
+    0,   0,   0,   0,   0,   170, 0,   170, 0,   0,   170, 170, 170, 0,   0,   170,
+    0,   170, 170, 85,  0,   170, 170, 170, 85,  85,  85,  85,  85,  255, 85,  255,
+    85,  85,  255, 255, 255, 85,  85,  255, 85,  255, 255, 255, 85,  255, 255, 255,
+};
+
+void picture_info_set(PictureInfo* info, uint16_t width, uint16_t height, uint16_t bits) {
+    info->width = width;
+    info->height = height;
+    info->bits_per_pixel = bits;
+    info->bytes_per_row = bits == 1 ? static_cast<uint16_t>((width + 7u) / 8u) : width;
+    info->size = static_cast<uint32_t>(width) * height;
+}
+
+bool picture_info_writable(const PictureInfo* info) {
+    const uint16_t bits = info->bits_per_pixel;
+    if (bits < 1 || bits > 8 || info->width == 0 || info->height == 0) return false;
+    const uint32_t row = bits == 1 ? (info->width + 7u) / 8u : info->width;
+    return info->bytes_per_row == row;
+}
+
+uint16_t stored_depth(uint16_t depth) {
+    if (depth <= 1) return 1;
+    return depth <= 4 ? 4 : 8;
+}
+
+void grey_ramp(uint8_t* palette, uint16_t count) {
+    for (uint16_t i = 0; i < count; ++i) {
+        const auto value = static_cast<uint8_t>(count > 1 ? i * 255u / (count - 1u) : 0u);
+        palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = value;
+    }
+}

@@ -1,0 +1,111 @@
+#include "tests/modules/codec_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/part_loader.h"
+
+void put_u16(Bytes& bytes, uint16_t value) {
+    bytes.push_back(static_cast<uint8_t>(value));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void put_u32(Bytes& bytes, uint32_t value) {
+    put_u16(bytes, static_cast<uint16_t>(value));
+    put_u16(bytes, static_cast<uint16_t>(value >> 16));
+}
+
+Picture pattern_picture(uint16_t width, uint16_t height, uint16_t depth) {
+    Picture picture{width, height, depth, {}, Bytes(768, 0)};
+    const unsigned colours = 1u << depth;
+    for (uint16_t y = 0; y < height; ++y) {
+        Bytes row(width);
+        for (uint16_t x = 0; x < width; ++x) row[x] = static_cast<uint8_t>((x * 7 + y * 3 + x * y) % colours);
+        picture.rows.push_back(row);
+    }
+    for (unsigned i = 0; i < colours; ++i) {
+        picture.palette[i * 3] = static_cast<uint8_t>(i * 37 + 5);
+        picture.palette[i * 3 + 1] = static_cast<uint8_t>(255 - i);
+        picture.palette[i * 3 + 2] = static_cast<uint8_t>(i * 11);
+    }
+    return picture;
+}
+
+void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
+    FILE* file = std::fopen(drive_.host(name).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+Bytes CodecTest::read_file(const std::string& name) {
+    Bytes bytes;
+    FILE* file = std::fopen(drive_.host(name).c_str(), "rb");
+    if (file == nullptr) return bytes;
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(file);
+    return bytes;
+}
+
+namespace {
+
+struct Collector {
+    Picture* picture;
+    int rows_seen;
+    int stop_after; // -1: never
+};
+
+int collect(void* context, const uint8_t* pixels, uint16_t y) {
+    auto& collector = *static_cast<Collector*>(context);
+    Picture& picture = *collector.picture;
+    EXPECT_LT(y, picture.height);
+    if (y < picture.height) picture.rows[y].assign(pixels, pixels + picture.width);
+    return ++collector.rows_seen != collector.stop_after;
+}
+
+struct Source {
+    const Picture* picture;
+    Bytes packed;
+};
+
+const uint8_t* give_row(void* context, uint16_t y) {
+    auto& source = *static_cast<Source*>(context);
+    const Picture& picture = *source.picture;
+    if (y >= picture.height) return nullptr;
+    if (picture.depth != 1) return picture.rows[y].data();
+    source.packed.assign((picture.width + 7) / 8, 0);
+    for (uint16_t x = 0; x < picture.width; ++x)
+        if (picture.rows[y][x] != 0) source.packed[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    return source.packed.data();
+}
+
+} // namespace
+
+uint16_t CodecTest::load(const FormatCodec& codec, const std::string& name, Picture* picture,
+                         PictureInfo* info_out, int stop_after) {
+    PictureInfo info{};
+    const uint16_t read = codec.read_info(*host_services(), &info, path(name).c_str());
+    if (info_out != nullptr) *info_out = info;
+    if (read != 0) return read;
+    picture->width = info.width;
+    picture->height = info.height;
+    picture->depth = info.bits_per_pixel;
+    picture->palette.assign(info.palette, info.palette + 768);
+    picture->rows.assign(info.height, Bytes());
+    Collector collector{picture, 0, stop_after};
+    return codec.load(*host_services(), &info, path(name).c_str(), collect, &collector, 0x400);
+}
+
+uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, const Picture& picture) {
+    PictureInfo info{};
+    info.width = picture.width;
+    info.height = picture.height;
+    info.bits_per_pixel = picture.depth;
+    info.bytes_per_row = picture.depth == 1 ? static_cast<uint16_t>((picture.width + 7) / 8) : picture.width;
+    info.size = static_cast<uint32_t>(picture.width) * picture.height;
+    std::memcpy(info.palette, picture.palette.data(), 768);
+    Source source{&picture, {}};
+    return codec.save(*host_services(), &info, path(name).c_str(), give_row, &source,
+                      picture.depth > 1 ? 0x400 : 0);
+}
