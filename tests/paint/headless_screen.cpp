@@ -1,17 +1,25 @@
 #include "tests/paint/headless_screen.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "drivers/screen/common/driver_core.h"
+#include "platform/bios_keyboard.h"
 #include "platform/part_loader.h"
 #include "platform/speaker.h"
 #include "screen/screen_driver.h"
 
 namespace {
 
+constexpr int polls_after_script = 100000;
+
 struct MouseState {
     std::vector<MouseFrame> frames;
     size_t next = 0;
     MouseFrame last{0, 0, 0};
     int polls = 0;
+    int polls_past_end = 0;
+    std::vector<std::vector<uint8_t>> snaps;
 };
 
 MouseState mouse;
@@ -23,12 +31,24 @@ const KstvPartExports* exports = nullptr;
 bool start() { return true; }
 void stop() {}
 
+void snap() {
+    const Framebuffer& fb = driver_core().fb;
+    mouse.snaps.emplace_back(fb.pixels, fb.pixels + static_cast<size_t>(fb.width) * fb.height);
+}
+
 uint16_t poll() {
     ++mouse.polls;
-    if (mouse.next < mouse.frames.size())
+    if (mouse.next < mouse.frames.size()) {
         mouse.last = mouse.frames[mouse.next++];
-    else
+        if (mouse.last.key != 0) bios_key_push(mouse.last.key);
+        if (mouse.last.snap) snap();
+    } else {
         mouse.last.buttons = 0;
+        if (++mouse.polls_past_end > polls_after_script) {
+            std::fputs("the mouse script ran out long ago\n", stderr);
+            std::abort();
+        }
+    }
     pointer_move(driver_core().pointer, mouse.last.x, mouse.last.y);
     return mouse.last.buttons;
 }
@@ -73,6 +93,14 @@ void bind_driver() {
     d.clear_screen = entry<KstvScreenClear>(kstv_screen_clear_screen);
     d.set_white = entry<KstvScreenSetColour>(kstv_screen_set_white);
     d.set_black = entry<KstvScreenSetColour>(kstv_screen_set_black);
+    d.set_grey = entry<KstvScreenSetColour>(kstv_screen_set_grey);
+    d.set_light_grey = entry<KstvScreenSetColour>(kstv_screen_set_light_grey);
+    d.set_dark_grey = entry<KstvScreenSetColour>(kstv_screen_set_dark_grey);
+    d.set_extra_colour = entry<KstvScreenSetColour>(kstv_screen_set_extra_colour);
+    d.set_palette = entry<KstvScreenSetPalette>(kstv_screen_set_palette);
+    d.set_palette_entry = entry<KstvScreenSetPaletteEntry>(kstv_screen_set_palette_entry);
+    d.invert_rect = entry<KstvScreenXorShape>(kstv_screen_invert_rect);
+    d.draw_text = entry<KstvScreenDrawText>(kstv_screen_draw_text);
     d.get_image = entry<KstvScreenGetImage>(kstv_screen_get_image);
     real_put_image = entry<KstvScreenPutImage>(kstv_screen_put_image);
     d.put_image = put_image;
@@ -111,6 +139,10 @@ bool headless_screen_open() {
     if (screen_driver.open(0, 0, 632, 472) == 0) return false;
     screen_driver.set_white(255);
     screen_driver.set_black(0);
+    screen_driver.set_grey(128);
+    screen_driver.set_light_grey(192);
+    screen_driver.set_dark_grey(64);
+    bios_key_clear();
     screen_driver.clear_screen(0);
     mouse = {};
     beeps = 0;
@@ -130,7 +162,10 @@ Framebuffer& headless_framebuffer() { return driver_core().fb; }
 void script_mouse(std::vector<MouseFrame> frames) {
     mouse.frames = std::move(frames);
     mouse.next = 0;
+    mouse.polls_past_end = 0;
 }
+
+const std::vector<std::vector<uint8_t>>& screen_snaps() { return mouse.snaps; }
 
 int mouse_polls() { return mouse.polls; }
 int beep_count() { return beeps; }
