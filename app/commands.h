@@ -1,0 +1,20 @@
+// The commands of the static menus, one table row per entry that runs a
+// command. The parts that implement a command fill its row; a row whose
+// command is not built in yet runs nothing.
+#pragma once
+#include <cstdint>
+
+#include "ui/menu.h"
+
+struct CommandRow {
+    Menu* menu;
+    uint16_t entry;
+    MenuHandler handler;
+};
+
+// Writes every row's handler into its menu entry.
+void bind_menu_commands();
+
+// The Quit command: asks to save a modified picture, then clears the
+// running flag unless the user cancels.
+void quit_command(uint16_t index, uint16_t buttons);

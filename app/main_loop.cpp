@@ -1,0 +1,96 @@
+#include "app/main_loop.h"
+
+#include "app/canvas_view.h"
+#include "paint/tool_box.h"
+#include "paint/tool_dispatch.h"
+#include "paint/tool_state.h"
+#include "platform/bios_keyboard.h"
+#include "ui/hit_test.h"
+#include "ui/icon_button.h"
+#include "ui/menu.h"
+#include "ui/scroll_bar.h"
+#include "ui/window.h"
+
+KeyboardPasses keyboard_passes = {};
+
+namespace {
+
+constexpr uint16_t scroll_bits = kind_vscroll | kind_hscroll;
+
+void press_icon(Point point) {
+    IconButton* button = find_icon_button(point, desktop_window);
+    if (button == nullptr) {
+        beep();
+        return;
+    }
+    press_icon_button(*button);
+    const int tool = tool_of_button(button);
+    if (tool >= 0) select_tool(static_cast<uint16_t>(tool));
+}
+
+void press_scroll_bar(Point point, uint16_t bits) {
+    settle_canvas();
+    ScrollBar* bar = find_scroll_bar(point, desktop_window);
+    if (bar == nullptr) {
+        beep();
+        return;
+    }
+    track_scroll_bar(*bar, bits);
+    const bool vertical = (bits & kind_vscroll) != 0;
+    if ((vertical && bar == &canvas_view.vertical) ||
+        (!vertical && bar == &canvas_view.horizontal))
+        scroll_canvas();
+}
+
+void press_canvas(Point point, uint16_t buttons) {
+    apply_tool(point, buttons);
+    app_state.modified = -1;
+    while (get_event(point) != 0) {
+    }
+}
+
+// A key that no handler of this pass took: an ordinary key left waiting
+// would stand in front of every Alt shortcut typed after it.
+void drop_unclaimed_key() {
+    if (bios_key_waiting() && (bios_key_peek() & 0xFF) != 0) bios_key_read();
+}
+
+void route_press() {
+    Point point{};
+    const uint16_t buttons = get_event(point);
+    if (buttons == 0) return;
+    const uint16_t bits = hit_test(point, desktop_window);
+    if ((bits & hit_menu_bar) != 0)
+        track_menu(point);
+    else if ((bits & kind_icon_button) != 0)
+        press_icon(point);
+    else if ((bits & scroll_bits) != 0)
+        press_scroll_bar(point, bits);
+    else if (app_state.picture_open != 0 && point_in_rect(point, canvas_place.hit))
+        press_canvas(point, buttons);
+    else
+        beep();
+}
+
+} // namespace
+
+void settle_canvas() {
+    end_text_entry();
+    drop_floating_selection();
+    commit_canvas();
+}
+
+void main_loop_pass() {
+    if (keyboard_passes.nudge_selection != nullptr && app_state.selection_floating != 0)
+        keyboard_passes.nudge_selection();
+    menu_shortcut();
+    if (keyboard_passes.text_entry != nullptr) keyboard_passes.text_entry();
+    route_press();
+    drop_unclaimed_key();
+}
+
+void main_loop() {
+    do {
+        main_loop_pass();
+    } while (app_state.running != 0);
+}

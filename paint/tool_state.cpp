@@ -1,0 +1,36 @@
+#include "paint/tool_state.h"
+
+#include "imagemem/bitmap.h"
+#include "screen/screen_driver.h"
+
+AppState app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+DrawingColours drawing_colours = {0, 0};
+Bitmap* picture = nullptr;
+uint8_t current_palette[768] = {};
+CanvasPlace canvas_place = {};
+
+void reset_app_state() {
+    app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+    drawing_colours = {0, 0};
+    canvas_place = {};
+}
+
+void show_canvas() {
+    if (picture == nullptr) return;
+    const Rect& w = canvas_place.window;
+    screen_driver.show_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v,
+                            canvas_place.h, &memory_back_end);
+}
+
+void store_canvas() {
+    if (picture != nullptr) {
+        const Rect& w = canvas_place.window;
+        screen_driver.store_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v,
+                                 canvas_place.h, &memory_back_end);
+    }
+    app_state.canvas_newer = 0;
+}
+
+void commit_canvas() {
+    if (app_state.canvas_newer != 0) store_canvas();
+}

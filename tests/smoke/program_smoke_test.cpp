@@ -1,0 +1,133 @@
+// The built paint program with the headless driver, run as a user would:
+// every menu opened, the About box shown and closed, then Quit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <elf.h>
+
+#include <cstring>
+
+#include "tests/support/temp_drive.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome run_command(const std::string& command) {
+    Outcome outcome{-1, ""};
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file offset of a data symbol of a 64-bit ELF program, or npos.
+size_t symbol_offset(const std::string& file, const char* name) {
+    if (file.size() < sizeof(Elf64_Ehdr)) return std::string::npos;
+    Elf64_Ehdr header;
+    std::memcpy(&header, file.data(), sizeof header);
+    std::vector<Elf64_Shdr> sections(header.e_shnum);
+    if (header.e_shoff + sections.size() * sizeof(Elf64_Shdr) > file.size()) return std::string::npos;
+    std::memcpy(sections.data(), file.data() + header.e_shoff, sections.size() * sizeof(Elf64_Shdr));
+    for (const Elf64_Shdr& table : sections) {
+        if (table.sh_type != SHT_SYMTAB) continue;
+        const Elf64_Shdr& names = sections[table.sh_link];
+        for (size_t at = table.sh_offset; at + sizeof(Elf64_Sym) <= table.sh_offset + table.sh_size;
+             at += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, file.data() + at, sizeof symbol);
+            if (symbol.st_shndx == SHN_UNDEF || symbol.st_shndx >= sections.size()) continue;
+            if (std::strcmp(file.c_str() + names.sh_offset + symbol.st_name, name) != 0) continue;
+            const Elf64_Shdr& home = sections[symbol.st_shndx];
+            return symbol.st_value - home.sh_addr + home.sh_offset;
+        }
+    }
+    return std::string::npos;
+}
+
+class ProgramSmokeTest : public ::testing::Test {
+protected:
+    TempDrive drive;
+    std::string program = drive.host("KSTV.EXE");
+
+    void SetUp() override {
+        std::filesystem::copy_file(KSTV_PROGRAM_PATH, program);
+        std::filesystem::copy_file(KSTV_SMOKE_RESOURCES, drive.host("KSTV.RES"));
+        const Outcome set = run_command(std::string(SET_RESOURCE_PATH_TOOL) + " " + program + " " +
+                                        drive.host_dir());
+        ASSERT_EQ(set.status, 0) << set.output;
+    }
+
+    Outcome run_script(const std::string& script, const std::string& options = "") {
+        std::ofstream(drive.host("script")) << script;
+        return run_command("cd " + drive.host_dir() + " && KSTV_SCRIPT=script KSTV_LOG=log " +
+                           "KSTV_POLL_LIMIT=20000 ./KSTV.EXE " + options);
+    }
+    std::string log() { return read_file(drive.host("log")); }
+    std::string snap(const std::string& name) { return read_file(drive.host(name)); }
+};
+
+TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
+    // Drop-down menus (the shipped mode): a click opens, a click outside
+    // closes. Seven menus without fonts: Desk File Edit Extra Text Colour
+    // Tools.
+    std::string script = "snap bar.png\n";
+    for (int i = 0; i < 7; ++i)
+        script += "click " + std::to_string(64 * i + 20) + " 4\nwait 2\nsnap menu" +
+                  std::to_string(i) + ".png\nclick 600 460\nwait 2\n";
+    script += "snap closed.png\n"
+              "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
+              "click 380 172\nwait 2\nsnap after-about.png\n"
+              "key Alt+Q\nwait 5\n";
+    const Outcome outcome = run_script(script, "/DDM");
+    EXPECT_EQ(outcome.status, 0) << outcome.output << log();
+    EXPECT_EQ(log().find("exhausted"), std::string::npos) << log();
+    EXPECT_EQ(log().find("beep"), std::string::npos) << log();
+
+    const std::string bar = snap("bar.png");
+    ASSERT_FALSE(bar.empty());
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const std::string menu = snap("menu" + std::to_string(i) + ".png");
+        EXPECT_FALSE(menu.empty());
+        EXPECT_NE(menu, bar);
+    }
+    EXPECT_EQ(snap("closed.png"), bar);
+    EXPECT_NE(snap("about.png"), bar);
+    EXPECT_EQ(snap("after-about.png"), bar);
+    // The exit screen: the banner and the version line.
+    EXPECT_NE(outcome.output.find("Kestrane 256 version 2.0d"), std::string::npos) << outcome.output;
+}
+
+TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
+    std::string bytes = read_file(program);
+    // The banner the program checks (the text may also lie elsewhere in the
+    // file, in places the check does not read).
+    const size_t at = symbol_offset(bytes, "program_banner");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.compare(at, 12, "Kestrane 256"), 0);
+    bytes[at + 1] = 'E';
+    std::ofstream(program, std::ios::binary | std::ios::trunc) << bytes;
+    const Outcome outcome = run_script("");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, "This application has been damaged.\n");
+}
+
+} // namespace
