@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,7 @@ namespace {
 
 void copy_text(char* field, size_t size, const char* text) {
     std::memset(field, 0, size);
-    std::strncpy(field, text, size - 1);
+    std::memcpy(field, text, std::min(std::strlen(text), size - 1));
 }
 
 std::string driver_data(const char* signature, size_t image_size, size_t name_offset,
