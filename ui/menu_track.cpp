@@ -43,18 +43,23 @@ void close_and_choose(OpenMenu& open, Point release, uint16_t buttons) {
     if (entry.handler != nullptr) entry.handler(static_cast<uint16_t>(position), buttons);
 }
 
+// The buttons a grid handler receives are those held while the menu was
+// tracked (the polls' masks, which need no poll of their own).
 void track_pull_down(OpenMenu& open, Point point) {
-    const uint16_t buttons = open.menu.kind == menu_text_list ? 0 : screen_driver.get_buttons();
-    while (get_event(point) != 0)
+    uint16_t buttons = 0;
+    for (uint16_t held = get_event(point); held != 0; held = get_event(point)) {
+        buttons = held;
         if (point_in_rect(point, open.area))
             make_current(open, menu_position(open.menu, open.area, point));
-    close_and_choose(open, point, buttons);
+    }
+    close_and_choose(open, point, open.menu.kind == menu_text_list ? 0 : buttons);
 }
 
 void track_drop_down(OpenMenu& open, Point point) {
     release_point(point);
     for (;;) {
-        if (get_event(point) == 0) continue;
+        const uint16_t held = get_event(point);
+        if (held == 0) continue;
         if (!point_in_rect(point, open.area)) {
             release_point(point);
             close_window(open.window);
@@ -66,8 +71,7 @@ void track_drop_down(OpenMenu& open, Point point) {
             continue;
         }
         make_current(open, position);
-        const uint16_t buttons = open.menu.kind == menu_text_list ? 0 : screen_driver.get_buttons();
-        close_and_choose(open, release_point(point), buttons);
+        close_and_choose(open, release_point(point), open.menu.kind == menu_text_list ? 0 : held);
         return;
     }
 }
