@@ -36,46 +36,43 @@ int row_holding(TerminalSession& terminal, const std::string& text) {
     return 0;
 }
 
-// Disabled until the paint program's start-up loads the screen driver from
-// KSTV.RES (it reports "hasn't been configured" with any driver so far).
-// Enabling it also needs installer_tests to depend on kstv, kstv_res and
-// kstv_driver_library.
-TEST(InstalledDriverTest, DISABLED_ThePaintProgramStartsWithTheChosenHeadlessDriver) {
-    for (const char* name : {"KSTV.EXE", "KSTV.RES", "KSTVDRVR.RES"}) {
-        if (!fs::exists(dist + "/" + name)) GTEST_SKIP() << name << " is not built";
-    }
-    TempDrive drive;
+// Copies the built program files into the folder and runs the installer
+// there: the resource path becomes T:\ (the folder) and the named screen
+// driver is copied from the driver library into KSTV.RES.
+void install_screen_driver(const TempDrive& drive, const std::string& driver_name) {
     for (const char* name : {"KSTV.EXE", "KSTV.RES", "KSTVDRVR.RES"})
         fs::copy_file(dist + "/" + name, drive.host(name));
 
-    {
-        TerminalSession terminal(drive.host_dir(), KSTV_INSTALLER_PATH);
-        ASSERT_TRUE(terminal.wait_for("Select an installation page")) << terminal.transcript();
-        // The resource path: the folder, as drive T:.
-        terminal.keys({"F1"});
-        ASSERT_TRUE(terminal.wait_for("RUN TIME DEFAULTS"));
-        terminal.keys({"End", "Enter"});
-        ASSERT_TRUE(terminal.wait_for("_"));
-        terminal.keys({"Escape"});
-        ASSERT_TRUE(terminal.wait_for(std::string(48, '_')));
-        terminal.type("t:\\");
-        terminal.keys({"Enter"});
-        ASSERT_TRUE(terminal.wait_for_row(22, "              Path to KST.RES: T:\\"))
-            << terminal.screen();
-        terminal.keys({"F10", "F2"});
-        ASSERT_TRUE(terminal.wait_for("to use this selection")) << terminal.screen();
-        const int chosen_row = row_holding(terminal, "\u2261");
-        const int headless_row = row_holding(terminal, "Headless 640 x 480");
-        ASSERT_GT(headless_row, chosen_row) << terminal.screen();
-        for (int row = chosen_row; row < headless_row; ++row) terminal.keys({"Down"});
-        terminal.keys({"Enter"});
-        ASSERT_TRUE(terminal.wait_for("\u2261 Headless 640 x 480")) << terminal.screen();
-        terminal.keys({"F10"});
-        ASSERT_TRUE(terminal.wait_for("Select an installation page"));
-        terminal.keys({"F10"});
-        ASSERT_EQ(terminal.wait_for_exit(), 0) << terminal.transcript();
-        ASSERT_NE(terminal.transcript().find("KSTV.EXE updated."), std::string::npos);
-    }
+    TerminalSession terminal(drive.host_dir(), KSTV_INSTALLER_PATH);
+    ASSERT_TRUE(terminal.wait_for("Select an installation page")) << terminal.transcript();
+    terminal.keys({"F1"});
+    ASSERT_TRUE(terminal.wait_for("RUN TIME DEFAULTS"));
+    terminal.keys({"End", "Enter"});
+    ASSERT_TRUE(terminal.wait_for("_"));
+    terminal.keys({"Escape"});
+    ASSERT_TRUE(terminal.wait_for(std::string(48, '_')));
+    terminal.type("t:\\");
+    terminal.keys({"Enter"});
+    ASSERT_TRUE(terminal.wait_for_row(22, "              Path to KST.RES: T:\\")) << terminal.screen();
+    terminal.keys({"F10", "F2"});
+    ASSERT_TRUE(terminal.wait_for("to use this selection")) << terminal.screen();
+    const int chosen_row = row_holding(terminal, "\u2261");
+    const int wanted_row = row_holding(terminal, driver_name);
+    ASSERT_NE(wanted_row, 0) << terminal.screen();
+    for (int row = chosen_row; row < wanted_row; ++row) terminal.keys({"Down"});
+    for (int row = wanted_row; row < chosen_row; ++row) terminal.keys({"Up"});
+    terminal.keys({"Enter"});
+    ASSERT_TRUE(terminal.wait_for("\u2261 " + driver_name)) << terminal.screen();
+    terminal.keys({"F10"});
+    ASSERT_TRUE(terminal.wait_for("Select an installation page"));
+    terminal.keys({"F10"});
+    ASSERT_EQ(terminal.wait_for_exit(), 0) << terminal.transcript();
+    ASSERT_NE(terminal.transcript().find("KSTV.EXE updated."), std::string::npos);
+}
+
+TEST(InstalledDriverTest, ThePaintProgramStartsWithTheChosenHeadlessDriver) {
+    TempDrive drive;
+    ASSERT_NO_FATAL_FAILURE(install_screen_driver(drive, "Headless 640 x 480"));
 
     const std::string script = drive.host("start.txt");
     const std::string shot = drive.host("shot.png");
@@ -89,6 +86,24 @@ TEST(InstalledDriverTest, DISABLED_ThePaintProgramStartsWithTheChosenHeadlessDri
         << "the headless driver made no snapshot: " << read_host_file(drive.host("run.log"));
     EXPECT_EQ(width, 640u);
     EXPECT_EQ(height, 480u);
+}
+
+// The SDL driver's window, at scale 1, is the screen the driver was chosen
+// for; the window is measured in a virtual X display.
+TEST(InstalledDriverTest, ThePaintProgramOpensTheChosenSdlScreen) {
+    TempDrive drive;
+    ASSERT_NO_FATAL_FAILURE(install_screen_driver(drive, "SDL 800 x 600"));
+
+    const std::string command =
+        "cd '" + drive.host_dir() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '"
+        "SDL_AUDIODRIVER=dummy KSTV_SCREEN_SCALE=1 ./KSTV.EXE > run.log 2>&1 & program=$!; "
+        "for try in 1 2 3 4 5 6 7 8 9 10; do sleep 0.5; "
+        "xwininfo -root -tree > windows.txt 2>&1; grep -q 800x600 windows.txt && break; done; "
+        "kill $program'";
+    std::system(command.c_str());
+    const std::string windows = read_host_file(drive.host("windows.txt"));
+    EXPECT_NE(windows.find(" 800x600+"), std::string::npos)
+        << windows << read_host_file(drive.host("run.log"));
 }
 
 } // namespace
