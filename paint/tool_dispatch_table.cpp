@@ -1,6 +1,7 @@
 // The 18 tools in tool-box order. The painting tools fill their entries
 // as they are built in; the magnifier's comes from the canvas view.
 #include "paint/canvas_clip.h"
+#include "paint/drawing_tools.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 
@@ -26,19 +27,19 @@ ToolEntry tool_table[18] = {
     /* rectangle selection */ {RubberBand::frame, nullptr, nullptr, false},
     /* freehand selection */ {RubberBand::none, nullptr, nullptr, false},
     /* text */ {RubberBand::none, nullptr, nullptr, false},
-    /* line */ {RubberBand::line, nullptr, nullptr, true},
-    /* filled rectangle */ {RubberBand::frame, nullptr, nullptr, true},
-    /* rectangle */ {RubberBand::frame, nullptr, nullptr, true},
-    /* filled ellipse */ {RubberBand::ellipse, nullptr, nullptr, true},
-    /* ellipse */ {RubberBand::ellipse, nullptr, nullptr, true},
-    /* airbrush */ {RubberBand::none, nullptr, nullptr, true},
-    /* brush */ {RubberBand::none, nullptr, nullptr, true},
-    /* gradient rectangle */ {RubberBand::frame, nullptr, nullptr, true},
-    /* fill */ {RubberBand::none, nullptr, nullptr, true},
-    /* eraser */ {RubberBand::none, nullptr, nullptr, true},
+    /* line */ {RubberBand::line, finish_line, nullptr, true},
+    /* filled rectangle */ {RubberBand::frame, finish_filled_rectangle, nullptr, true},
+    /* rectangle */ {RubberBand::frame, finish_rectangle, nullptr, true},
+    /* filled ellipse */ {RubberBand::ellipse, finish_filled_ellipse, nullptr, true},
+    /* ellipse */ {RubberBand::ellipse, finish_ellipse, nullptr, true},
+    /* airbrush */ {RubberBand::none, nullptr, run_airbrush, true},
+    /* brush */ {RubberBand::none, nullptr, run_brush, true},
+    /* gradient rectangle */ {RubberBand::frame, finish_gradient_rect, nullptr, true},
+    /* fill */ {RubberBand::none, nullptr, run_fill, true},
+    /* eraser */ {RubberBand::none, nullptr, run_eraser, true},
     /* magnifier */ {RubberBand::none, nullptr, nullptr, true},
     /* revert: acts when chosen */ {RubberBand::none, nullptr, nullptr, false},
-    /* restore brush */ {RubberBand::none, nullptr, nullptr, true},
+    /* restore brush */ {RubberBand::none, nullptr, run_restore_brush, true},
     /* colour picker */ {RubberBand::none, nullptr, pick_colour, false},
     /* none */ {RubberBand::none, nullptr, nullptr, false},
 };
