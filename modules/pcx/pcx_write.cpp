@@ -9,17 +9,20 @@ namespace {
 
 constexpr uint32_t longest_run = 63;
 
-// Run-length encodes one plane's line; runs end with the line.
-void encode_line(OutputFile& out, const uint8_t* line, uint32_t count) {
+// Run-length encodes one plane's line into encoded (at most 2 x count
+// bytes); runs end with the line. Returns the encoded length.
+uint32_t encode_line(const uint8_t* line, uint32_t count, uint8_t* encoded) {
+    uint8_t* out = encoded;
     uint32_t i = 0;
     while (i < count) {
         const uint8_t value = line[i];
         uint32_t run = 1;
         while (i + run < count && run < longest_run && line[i + run] == value) ++run;
-        if (run > 1 || (value & 0xC0) == 0xC0) out.put(static_cast<uint8_t>(0xC0 | run));
-        out.put(value);
+        if (run > 1 || (value & 0xC0) == 0xC0) *out++ = static_cast<uint8_t>(0xC0 | run);
+        *out++ = value;
         i += run;
     }
+    return static_cast<uint32_t>(out - encoded);
 }
 
 // Splits a row of one byte per pixel into four planes of one bit.
@@ -47,7 +50,8 @@ uint16_t pcx_save(const KstvHostServices& host, const PictureInfo* info, const c
     OutputFile out(host);
     const uint16_t created = out.create(path);
     if (created != PICTURE_OK) return created;
-    auto* line = static_cast<uint8_t*>(host.memory_alloc(line_size));
+    // The planes of one line, then room for one plane encoded.
+    auto* line = static_cast<uint8_t*>(host.memory_alloc(line_size + 2u * bytes_per_line));
     if (line == nullptr) return PICTURE_ERROR_MEMORY;
     uint8_t header[pcx_header_size];
     pcx_build_header(info, bits, planes, bytes_per_line, header);
@@ -62,7 +66,9 @@ uint16_t pcx_save(const KstvHostServices& host, const PictureInfo* info, const c
         }
         if (planes == 4) split_planes(row, info->width, bytes_per_line, line);
         else std::memcpy(line, row, info->bytes_per_row);
-        for (unsigned p = 0; p < planes; ++p) encode_line(out, line + p * bytes_per_line, bytes_per_line);
+        uint8_t* encoded = line + line_size;
+        for (unsigned p = 0; p < planes; ++p)
+            out.write(encoded, encode_line(line + p * bytes_per_line, bytes_per_line, encoded));
     }
     host.memory_free(line);
     if (result != PICTURE_OK) return result;

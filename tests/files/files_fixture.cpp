@@ -1,0 +1,95 @@
+#include "tests/files/files_fixture.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "files/format_table.h"
+#include "imagemem/bitmap.h"
+#include "platform/dos_memory.h"
+#include "platform/dos_path.h"
+#include "resources/resource_file.h"
+#include "resources/resource_handle.h"
+
+void FilesTest::SetUp() {
+    std::string dos;
+    ASSERT_TRUE(dos_path_from_host(KSTV_RESOURCES, &dos));
+    resource_file = res_open(dos.c_str());
+    ASSERT_NE(resource_file, 0);
+    fmt_clear();
+    ASSERT_TRUE(fmt_register_file(resource_file));
+    select_back_end(1);
+}
+
+void FilesTest::TearDown() {
+    fmt_clear();
+    fmt_set_unload_hook(nullptr);
+    if (resource_file != 0) res_close(resource_file);
+    resource_file = 0;
+    dos_set_memory_budget(0);
+}
+
+void FilesTest::write_file(const std::string& name, const Bytes& bytes) {
+    FILE* file = std::fopen(drive_.host(name).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+Bytes FilesTest::read_file(const std::string& name) {
+    Bytes bytes;
+    FILE* file = std::fopen(drive_.host(name).c_str(), "rb");
+    if (file == nullptr) return bytes;
+    for (int c = 0; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(file);
+    return bytes;
+}
+
+std::vector<std::string> FilesTest::folder_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.host_dir()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+namespace {
+
+void put_u16(Bytes& bytes, uint32_t value) {
+    bytes.push_back(static_cast<uint8_t>(value));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void put_u32(Bytes& bytes, uint32_t value) {
+    put_u16(bytes, value & 0xFFFF);
+    put_u16(bytes, value >> 16);
+}
+
+} // namespace
+
+Bytes bmp_file(uint16_t width, const std::vector<Bytes>& rows, uint16_t bits, const Bytes& palette_rgb) {
+    const uint32_t colours = static_cast<uint32_t>(palette_rgb.size() / 3);
+    const uint32_t stride = (width * bits + 31u) / 32u * 4u;
+    Bytes file = {'B', 'M'};
+    put_u32(file, 0);
+    put_u32(file, 0);
+    put_u32(file, 54 + 4 * colours);
+    put_u32(file, 40);
+    put_u32(file, width);
+    put_u32(file, static_cast<uint32_t>(rows.size()));
+    put_u16(file, 1);
+    put_u16(file, bits);
+    for (int i = 0; i < 4; ++i) put_u32(file, 0);
+    put_u32(file, colours);
+    put_u32(file, 0);
+    for (uint32_t i = 0; i < colours; ++i)
+        file.insert(file.end(), {palette_rgb[i * 3 + 2], palette_rgb[i * 3 + 1], palette_rgb[i * 3], 0});
+    for (size_t r = rows.size(); r-- > 0;) {
+        Bytes stored(stride, 0);
+        for (uint16_t x = 0; x < width; ++x) {
+            const unsigned per_byte = 8 / bits;
+            const unsigned shift = 8 - bits * (x % per_byte + 1);
+            stored[x / per_byte] |= static_cast<uint8_t>(rows[r][x] << shift);
+        }
+        file.insert(file.end(), stored.begin(), stored.end());
+    }
+    return file;
+}
