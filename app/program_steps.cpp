@@ -1,6 +1,7 @@
 #include "app/program_steps.h"
 
 #include "app/about_box.h"
+#include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/brush_set.h"
 #include "paint/tool_box.h"
@@ -39,6 +40,7 @@ void load_resources_step(DosHandle resource_file) {
     for (uint16_t i = 0; i < startup_icon_count; ++i) tool_icons[i] = found.icons[i];
     if (found.brushes_found) brush_set_start(found.brushes, startup_brush_set_size);
     apply_message_replacements(found);
+    fmt_register_found(found);
 }
 
 void select_image_memory_step(uint16_t image_memory) { select_back_end(image_memory); }
