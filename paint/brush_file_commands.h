@@ -1,20 +1,21 @@
-// Loading and saving a brush set through the file selector, which the
-// file layer installs here; without one every choice counts as cancelled.
+// Loading and saving a brush set through the file selector.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "paint/brush_set.h"
 
-// Shows the file selector at (48, 48) on the directory with the pattern
-// (such as "*.BRS"), the configuration's drives and no filter; fills
-// `chosen` (size bytes) with the DOS path of the chosen file. False when
-// cancelled.
+// Chooses a file on the directory with the pattern (such as "*.BRS") and
+// fills `chosen` (size bytes) with its DOS path; false when cancelled. The
+// program's is the file selector at (48, 48) with the configuration's
+// drives and no filter; null puts it back.
 using BrushFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen,
                                    size_t size);
 void set_brush_file_selector(BrushFileSelector selector);
+bool select_brush_file(const char* directory, const char* pattern, char* chosen, size_t size);
 
-// The directory last used for brush files; start-up sets the current one.
+// The directory last used for brush files (with its trailing backslash);
+// until one is set it is the current directory.
 void set_brush_directory(const char* directory);
 const char* brush_directory();
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "paint/brush_file.h"
 #include "paint/brush_file_commands.h"
 #include "paint/brush_set.h"
+#include "platform/dos_path.h"
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"
 #include "tests/support/temp_drive.h"
@@ -132,12 +134,16 @@ TEST_F(BrushEditorTest, GridAndIconShowTheEditedBrush) {
 }
 
 TEST_F(BrushEditorTest, LoadWithoutAChoiceReportsAReadError) {
+    // Esc cancels the file selector (whose "Cancel" waits for one more
+    // poll); then the error box shows.
     DialogScript script;
-    script.click(load_x, buttons_y).snap().click(60, 125).click(cancel_x, buttons_y);
+    script.click(load_x, buttons_y).key(key_word_escape).idle().snap().click(60, 125);
+    script.click(cancel_x, buttons_y);
     run(script);
     ASSERT_EQ(screen_snaps().size(), 1u);
     // The error box's line, black on light grey.
     EXPECT_TRUE(shows_text(screen_snaps()[0], 104, 90, "Error reading file", 0, 192));
+    EXPECT_EQ(beeps(), 0);
     EXPECT_TRUE(set_is(builtin_brush_set));
 }
 
@@ -167,6 +173,23 @@ TEST_F(BrushEditorTest, LoadsAndSavesThroughTheSelector) {
     ASSERT_TRUE(load_brush_file(drive.dos("SAVED.BRS").c_str(), saved));
     EXPECT_TRUE(brush_pixel(saved.brushes[1], 12, 12));
     EXPECT_EQ(saved.brushes[1].x_extent, 12);
+}
+
+TEST_F(BrushEditorTest, TheFirstChoiceStartsInTheCurrentDirectoryAndIsRemembered) {
+    set_brush_file_selector(choose_fixed);
+    set_brush_directory("");
+    ASSERT_TRUE(dos_set_current_drive('T' - 'A'));
+    ASSERT_TRUE(save_brush_file(drive.dos("ONE.BRS").c_str(), builtin_brush_set) == 0);
+    chosen_path = "T:\\ONE.BRS";
+    BrushSet set{};
+    EXPECT_TRUE(load_brush_set(set));
+    EXPECT_EQ(selector_directory, "T:\\");
+    std::filesystem::create_directory(drive.host("SUB"));
+    ASSERT_EQ(save_brush_file("T:\\SUB\\TWO.BRS", builtin_brush_set), 0);
+    chosen_path = "T:\\SUB\\TWO.BRS";
+    EXPECT_TRUE(load_brush_set(set));
+    EXPECT_STREQ(brush_directory(), "T:\\SUB\\");
+    dos_path_reset();
 }
 
 TEST_F(BrushEditorTest, AnExistingFileIsReplacedOnlyAfterOk) {

@@ -31,6 +31,11 @@ public:
         for (const char* c = text; *c != '\0'; ++c) key(static_cast<uint16_t>(*c));
         return *this;
     }
+    // A poll with no button and no key.
+    DialogScript& idle() {
+        frames_.push_back({last_x(), last_y(), 0});
+        return *this;
+    }
     // A poll that keeps the screen as it is then.
     DialogScript& snap() {
         frames_.push_back({last_x(), last_y(), 0, 0, true});
