@@ -2,6 +2,10 @@
 
 #include "app/about_box.h"
 #include "app/canvas_view.h"
+#include "imageops/gradient_dialog.h"
+#include "imageops/grid_settings_command.h"
+#include "imageops/line_width_command.h"
+#include "paint/brush_editor.h"
 #include "paint/tool_state.h"
 #include "ui/menu_static.h"
 #include "ui/message_box.h"
@@ -13,6 +17,12 @@ namespace {
 void not_built_in(uint16_t, uint16_t) {}
 
 void about_command(uint16_t, uint16_t) { about_box(); }
+
+// Commands that act on the open picture only.
+template <MenuHandler command>
+void with_picture(uint16_t index, uint16_t buttons) {
+    if (app_state.picture_open != 0) command(index, buttons);
+}
 
 const CommandRow command_rows[] = {
     {&desk_menu, desk_clipboard, not_built_in},

@@ -4,6 +4,7 @@
 #include "imageops/gradient.h"
 #include "imageops/grid_settings.h"
 #include "imageops/line_width.h"
+#include "imageops/line_width_command.h"
 #include "paint/brush_set.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
@@ -27,12 +28,6 @@ void enable_picture_entries() {
         }
 }
 
-void mark_line_width() {
-    for (uint16_t i = 0; i < line_width_entry_count; ++i)
-        set_entry_state(extra_menu, static_cast<uint16_t>(extra_first_line_width + i),
-                        i == line_width_entry() ? marker_checked : marker_enabled);
-}
-
 void run(void (*reset)()) {
     if (reset != nullptr) reset();
 }
@@ -50,9 +45,10 @@ void picture_setup() {
     clear_tool_marks();
     select_tool(tool_rectangle_selection);
     line_width_reset();
-    mark_line_width();
+    show_line_width_marks();
     app_state.canvas_newer = 0;
     grid_reset();
+    set_entry_state(extra_menu, extra_grid, marker_enabled);
     gradient_reset();
 
     run(picture_resets.selection);
