@@ -1,0 +1,66 @@
+#include "files/command_load.h"
+
+#include <cstring>
+
+#include "files/command_state.h"
+#include "files/format_table.h"
+#include "files/picture_load.h"
+#include "paint/tool_state.h"
+#include "platform/bios_keyboard.h"
+#include "resources/config_block.h"
+#include "screen/keys.h"
+#include "screen/pointer_shapes.h"
+#include "ui/edit_field.h"
+#include "ui/message_box.h"
+#include "ui/progress.h"
+
+namespace {
+
+void open_box(void* context, const char* title) {
+    *static_cast<ProgressHandle*>(context) = progress_open(title, true);
+}
+
+// After each row: the bar, then Esc (other keys are read and dropped).
+bool step_box(void* context, uint32_t done, uint32_t total) {
+    progress_update(*static_cast<ProgressHandle*>(context), done, total);
+    return !(bios_key_waiting() && read_key() == key_escape);
+}
+
+void close_box(void* context) {
+    auto* handle = static_cast<ProgressHandle*>(context);
+    progress_close(*handle);
+    *handle = nullptr;
+}
+
+} // namespace
+
+uint16_t load_picture_file(PictureInfo* info, const char* path) {
+    ProgressHandle box = nullptr;
+    const PictureProgress progress{open_box, step_box, close_box, &box};
+    PictureLoad load{};
+    load.sort_palette = config_block.sort_palette != 0;
+    load.progress = &progress;
+    busy_pointer();
+    const uint16_t result = load_picture(info, path, &load);
+    arrow_pointer();
+    if (result != PICTURE_OK) return result;
+    picture = load.picture;
+    std::memcpy(current_palette, load.palette, sizeof current_palette);
+    return PICTURE_OK;
+}
+
+bool open_picture_file(const char* path) {
+    PictureInfo info{};
+    const uint16_t result = load_picture_file(&info, path);
+    if (result != PICTURE_OK) {
+        error_box(result);
+        return false;
+    }
+    app_state.picture_open = 0xFF;
+    file_command_hooks.picture_setup();
+    char extension[FORMAT_EXTENSION_SIZE];
+    fmt_path_extension(path, extension);
+    set_current_file_type(extension);
+    show_canvas();
+    return true;
+}

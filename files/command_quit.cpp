@@ -1,0 +1,26 @@
+#include "files/command_quit.h"
+
+#include "files/command_close.h"
+#include "paint/tool_state.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+
+namespace {
+
+constexpr uint16_t msg_quit_question = 36;
+
+} // namespace
+
+void quit_command() {
+    if (app_state.picture_open != 0 && app_state.modified != 0) {
+        const uint16_t answer = save_changes_prompt(message(msg_quitting));
+        if (answer == answer_cancel) return;
+        if (answer == answer_yes && !save_for_prompt()) return;
+        if (answer != answer_none) {
+            app_state.running = 0;
+            return;
+        }
+    }
+    // Also when the save question could not be shown: quit only on "Ok".
+    if (confirm_box(message(msg_quit_question), "") == 1) app_state.running = 0;
+}
