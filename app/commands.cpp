@@ -2,14 +2,20 @@
 
 #include "app/about_box.h"
 #include "app/canvas_view.h"
+#include "app/directories.h"
+#include "app/picture_setup.h"
+#include "files/command_close.h"
+#include "files/command_new.h"
+#include "files/command_open.h"
+#include "files/command_quit.h"
+#include "files/command_save.h"
+#include "files/command_state.h"
 #include "imageops/gradient_dialog.h"
 #include "imageops/grid_settings_command.h"
 #include "imageops/line_width_command.h"
 #include "paint/brush_editor.h"
 #include "paint/tool_state.h"
 #include "ui/menu_static.h"
-#include "ui/message_box.h"
-#include "ui/messages.h"
 
 namespace {
 
@@ -17,6 +23,13 @@ namespace {
 void not_built_in(uint16_t, uint16_t) {}
 
 void about_command(uint16_t, uint16_t) { about_box(); }
+
+void new_entry(uint16_t, uint16_t) { new_command(); }
+void open_entry(uint16_t, uint16_t) { open_command(); }
+void close_entry(uint16_t, uint16_t) { close_command(); }
+void save_entry(uint16_t, uint16_t) { save_command(); }
+void save_as_entry(uint16_t, uint16_t) { save_as_command(); }
+void quit_entry(uint16_t, uint16_t) { quit_command(); }
 
 // Commands that act on the open picture only.
 template <MenuHandler command>
@@ -29,15 +42,15 @@ const CommandRow command_rows[] = {
     {&desk_menu, desk_save_screen, not_built_in},
     {&desk_menu, desk_help, not_built_in},
     {&desk_menu, desk_about, about_command},
-    {&file_menu, file_new, not_built_in},
-    {&file_menu, file_open, not_built_in},
-    {&file_menu, file_close, not_built_in},
-    {&file_menu, file_save, not_built_in},
-    {&file_menu, file_save_as, not_built_in},
+    {&file_menu, file_new, new_entry},
+    {&file_menu, file_open, open_entry},
+    {&file_menu, file_close, close_entry},
+    {&file_menu, file_save, save_entry},
+    {&file_menu, file_save_as, save_as_entry},
     {&file_menu, file_print, not_built_in},
     {&file_menu, file_get_info, not_built_in},
     {&file_menu, file_file_type, not_built_in},
-    {&file_menu, file_quit, quit_command},
+    {&file_menu, file_quit, quit_entry},
     {&edit_menu, edit_cut, not_built_in},
     {&edit_menu, edit_copy, not_built_in},
     {&edit_menu, edit_paste, not_built_in},
@@ -73,19 +86,7 @@ const CommandRow command_rows[] = {
 
 void bind_menu_commands() {
     for (const CommandRow& row : command_rows) row.menu->entries[row.entry].handler = row.handler;
-}
-
-void quit_command(uint16_t, uint16_t) {
-    if (app_state.modified != 0) {
-        const uint16_t answer = save_changes_prompt(message(msg_quitting));
-        if (answer == answer_cancel || answer == answer_none) return;
-        // Quits only once the save has cleared the flag, so a save that
-        // fails (or is not built in) loses nothing.
-        if (answer == answer_yes) {
-            const MenuHandler save = file_menu.entries[file_save].handler;
-            if (save != nullptr) save(file_save, 0);
-            if (app_state.modified != 0) return;
-        }
-    }
-    app_state.running = 0;
+    static_assert(directory_size == picture_dir_size);
+    file_command_hooks.picture_dir = picture_dir;
+    file_command_hooks.picture_setup = picture_setup;
 }

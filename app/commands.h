@@ -14,7 +14,3 @@ struct CommandRow {
 
 // Writes every row's handler into its menu entry.
 void bind_menu_commands();
-
-// The Quit command: asks to save a modified picture, then clears the
-// running flag unless the user cancels.
-void quit_command(uint16_t index, uint16_t buttons);

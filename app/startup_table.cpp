@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "app/menu_setup.h"
 #include "app/program_steps.h"
+#include "files/command_open.h"
 #include "screen/startup_display.h"
 
 // Entries are filled as the subsystems that provide them are built in.
@@ -16,7 +17,7 @@ const StartupSteps startup_steps = {
     .hide_text_cursor = nullptr, // the host's text screen shows no cursor during graphics
     .set_up_menu_bar = set_up_menu_bar,
     .check_resources = check_resources,
-    .open_picture = nullptr, // the File commands
+    .open_picture = open_named,
     .run_startup_function = run_startup_function_step,
     .main_loop = main_loop,
     .close_display = close_display,

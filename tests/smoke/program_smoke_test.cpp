@@ -95,7 +95,7 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
     script += "snap closed.png\n"
               "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
               "click 380 172\nwait 2\nsnap after-about.png\n"
-              "key Alt+Q\nwait 5\n";
+              "key Alt+Q\nwait 5\nkey Enter\nwait 5\n"; // Quit asks "Do you want to quit?"
     const Outcome outcome = run_script(script, "/DDM");
     EXPECT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("exhausted"), std::string::npos) << log();
