@@ -1,6 +1,7 @@
 #include "app/program_steps.h"
 
 #include "app/about_box.h"
+#include "app/magnifier.h"
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/brush_set.h"
@@ -51,6 +52,7 @@ bool open_display_step(uint16_t* processor) {
     set_desktop_hook(make_desktop_window);
     set_ui_redraw_hook(redraw_desktop);
     reset_app_state();
+    install_magnifier();
     return open_display(current_palette, processor);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/magnifier.h"
 #include "app/menu_setup.h"
 #include "app/main_loop.h"
 #include "app/picture_setup.h"
@@ -46,6 +47,7 @@ void AppTest::TearDown() {
 void AppTest::start_program(const std::string& script) {
     start(script);
     reset_app_state();
+    install_magnifier();
     for (int i = 0; i < 256; ++i) std::memset(current_palette + 3 * i, i, 3);
     set_up_menu_bar();
 }
