@@ -94,7 +94,8 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
                   std::to_string(i) + ".png\nclick 600 460\nwait 2\n";
     script += "snap closed.png\n"
               "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
-              "click 380 172\nwait 2\nsnap after-about.png\n"
+              // Ok: the About picture is 96 rows high, so the box ends at y 245.
+              "click 380 229\nwait 2\nsnap after-about.png\n"
               "key Alt+Q\nwait 5\nkey Enter\nwait 5\n"; // Quit asks "Do you want to quit?"
     const Outcome outcome = run_script(script, "/DDM");
     EXPECT_EQ(outcome.status, 0) << outcome.output << log();
