@@ -57,7 +57,11 @@ public:
             if (left_ == 0 && !next_run()) return false;
             const uint32_t take = left_ < count ? left_ : count;
             if (out != nullptr) {
-                std::memset(out, value_, take);
+                // Single bytes dominate noisy pictures; a store beats a call.
+                if (take == 1)
+                    *out = value_;
+                else
+                    std::memset(out, value_, take);
                 out += take;
             }
             left_ -= take;

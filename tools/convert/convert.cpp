@@ -20,6 +20,10 @@ bool converter_open_resources(const std::string& resource_path, std::string* err
         return false;
     }
     fmt_register_file(resource_file);
+    // A batch tool keeps its one picture in host memory: the conventional
+    // memory of this machine is the host's, so no swap through the
+    // extended-memory files is needed.
+    config_block.image_memory = image_memory_dos;
     select_back_end(config_block.image_memory);
     return true;
 }
