@@ -1,12 +1,11 @@
 // Opens and walks arbitrary bytes as a resource file, and edits them: no
 // operation may read or write outside a buffer, loop forever or crash.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
-#include "tests/support/temp_drive.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
@@ -20,14 +19,8 @@ bool visit_reading_some(const ResourceEntry& entry, DosHandle handle, uint16_t i
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TempDrive drive;
-    static const std::string host = drive.host("FUZZ.RES");
-    static const std::string path = drive.dos("FUZZ.RES");
-    FILE* file = std::fopen(host.c_str(), "wb");
-    if (file == nullptr) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-
+    const std::string path = write_fuzz_input("FUZZ.RES", data, size);
+    if (path.empty()) return 0;
     const DosHandle handle = res_open(path.c_str());
     if (handle == 0) return 0;
     ResourceEntry entry{};
