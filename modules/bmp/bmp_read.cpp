@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "modules/bmp/bmp_codec.h"
 #include "modules/bmp/bmp_rows.h"
 #include "modules/common/picture_layout.h"
@@ -26,23 +24,13 @@ uint16_t read_palette(InputFile& file, const BmpLayout& layout, uint8_t* palette
     return PICTURE_OK;
 }
 
-void unpack_row(const uint8_t* stored, uint16_t width, uint16_t bits, uint8_t* pixels) {
-    if (bits == 8) {
-        std::memcpy(pixels, stored, width);
-        return;
-    }
-    const unsigned per_byte = 8u / bits, mask = (1u << bits) - 1u;
-    for (uint16_t x = 0; x < width; ++x)
-        pixels[x] = static_cast<uint8_t>((stored[x / per_byte] >> (8 - bits * (x % per_byte + 1))) & mask);
-}
-
 uint16_t read_uncompressed(InputFile& file, BmpRowTarget& target, uint8_t* stored) {
     const BmpLayout& layout = target.layout;
     if (!file.seek(layout.data_offset)) return PICTURE_ERROR_READ;
     while (!target.complete()) {
         if (!file.read(stored, layout.stride))
-            return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
-        unpack_row(stored, layout.width, layout.bits, target.pixels);
+            return file.short_read_error();
+        unpack_pixels(stored, layout.width, layout.bits, target.pixels);
         if (!target.deliver()) return PICTURE_ERROR_CANCELLED;
     }
     return PICTURE_OK;
@@ -65,10 +53,8 @@ uint16_t bmp_load(const KstvHostServices& host, PictureInfo* info, const char* p
     BmpLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);
     if (opened != PICTURE_OK) return opened;
-    if (layout.depth > 8) return PICTURE_ERROR_TOO_MANY_COLOURS;
-    if (layout.width != info->width || layout.height != info->height ||
-        layout.depth != info->bits_per_pixel)
-        return PICTURE_ERROR_BAD_DATA;
+    const uint16_t loadable = picture_loadable(*info, layout.width, layout.height, layout.depth);
+    if (loadable != PICTURE_OK) return loadable;
     const bool runs = layout.compression != bmp_compression_none;
     const uint32_t stored_size = runs ? 0 : layout.stride;
     auto* buffer = static_cast<uint8_t*>(host.memory_alloc(stored_size + layout.width));

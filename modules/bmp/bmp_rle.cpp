@@ -60,7 +60,7 @@ uint16_t bmp_decode_runs(InputFile& file, BmpRowTarget& target) {
     RunPainter painter(target, four_bits);
     while (!painter.done()) {
         const int count = file.get(), code = file.get();
-        if (code < 0) return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+        if (code < 0) return file.short_read_error();
         unsigned nibble = 0;
         bool go_on = true;
         if (count != escape) {
@@ -71,19 +71,19 @@ uint16_t bmp_decode_runs(InputFile& file, BmpRowTarget& target) {
             while (go_on && !painter.done()) go_on = painter.next_row();
         } else if (code == delta) {
             const int dx = file.get(), dy = file.get();
-            if (dy < 0) return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+            if (dy < 0) return file.short_read_error();
             go_on = painter.move(static_cast<unsigned>(dx), static_cast<unsigned>(dy));
         } else {
             // Absolute: code pixels stored as they are, padded to a 16-bit word.
             const unsigned bytes = four_bits ? (static_cast<unsigned>(code) + 1) / 2 : static_cast<unsigned>(code);
             for (unsigned i = 0; i < bytes; ++i) {
                 const int byte = file.get();
-                if (byte < 0) return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+                if (byte < 0) return file.short_read_error();
                 const unsigned pixels = four_bits ? (i * 2 + 1 < static_cast<unsigned>(code) ? 2 : 1) : 1;
                 painter.paint(pixels, static_cast<uint8_t>(byte), &nibble);
             }
             if (bytes % 2 == 1 && file.get() < 0)
-                return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+                return file.short_read_error();
         }
         if (!go_on) return PICTURE_ERROR_CANCELLED;
     }

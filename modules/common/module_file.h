@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "abi/host_services.h"
+#include "abi/picture_info.h"
 
 class InputFile {
 public:
@@ -27,6 +28,9 @@ public:
     bool skip(uint32_t count) { return count <= size_ - position() && seek(position() + count); }
     // True once a read of the host failed (as opposed to the end of the file).
     bool failed() const { return failed_; }
+    // The error of a read that came up short: PICTURE_ERROR_READ after a
+    // failed host read, else PICTURE_ERROR_BAD_DATA (the data end too soon).
+    uint16_t short_read_error() const { return failed_ ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA; }
 
 private:
     bool refill();

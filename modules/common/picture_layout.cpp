@@ -1,5 +1,7 @@
 #include "modules/common/picture_layout.h"
 
+#include <cstring>
+
 const uint8_t pc_colours[48] = {
     0,   0,   0,   0,   0,   170, 0,   170, 0,   0,   170, 170, 170, 0,   0,   170,
     0,   170, 170, 85,  0,   170, 170, 170, 85,  85,  85,  85,  85,  255, 85,  255,
@@ -19,6 +21,23 @@ bool picture_info_writable(const PictureInfo* info) {
     if (bits < 1 || bits > 8 || info->width == 0 || info->height == 0) return false;
     const uint32_t row = bits == 1 ? (info->width + 7u) / 8u : info->width;
     return info->bytes_per_row == row;
+}
+
+uint16_t picture_loadable(const PictureInfo& info, uint16_t width, uint16_t height, uint16_t depth) {
+    if (depth > 8) return PICTURE_ERROR_TOO_MANY_COLOURS;
+    if (width != info.width || height != info.height || depth != info.bits_per_pixel)
+        return PICTURE_ERROR_BAD_DATA;
+    return PICTURE_OK;
+}
+
+void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t* pixels) {
+    if (bits == 8) {
+        std::memcpy(pixels, packed, width);
+        return;
+    }
+    const unsigned per_byte = 8u / bits, mask = (1u << bits) - 1u;
+    for (uint16_t x = 0; x < width; ++x)
+        pixels[x] = static_cast<uint8_t>((packed[x / per_byte] >> (8 - bits * (x % per_byte + 1))) & mask);
 }
 
 uint16_t stored_depth(uint16_t depth) {

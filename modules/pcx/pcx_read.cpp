@@ -12,7 +12,7 @@ uint16_t open_picture(InputFile& file, const char* path, PcxLayout* layout) {
     const uint16_t opened = file.open(path);
     if (opened != PICTURE_OK) return opened;
     uint8_t header[pcx_header_size];
-    if (!file.read(header, sizeof header)) return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+    if (!file.read(header, sizeof header)) return file.short_read_error();
     return pcx_parse_header(header, layout);
 }
 
@@ -94,23 +94,18 @@ private:
 
 // One byte per pixel from the planes of one scan line.
 void compose_pixels(const PcxLayout& layout, const uint8_t* planes, uint8_t* pixels) {
-    const uint16_t width = layout.width;
-    if (layout.bits == 8) {
-        std::memcpy(pixels, planes, width);
+    if (layout.planes == 1) {
+        unpack_pixels(planes, layout.width, layout.bits, pixels);
         return;
     }
     const unsigned bits = layout.bits, per_byte = 8 / bits, mask = (1u << bits) - 1u;
-    for (uint16_t x = 0; x < width; ++x) {
+    for (uint16_t x = 0; x < layout.width; ++x) {
         const unsigned shift = 8 - bits * (x % per_byte + 1);
         unsigned value = 0;
         for (unsigned p = 0; p < layout.planes; ++p)
             value |= ((planes[p * layout.line_bytes + x / per_byte] >> shift) & mask) << (p * bits);
         pixels[x] = static_cast<uint8_t>(value);
     }
-}
-
-uint16_t read_failure(const InputFile& file) {
-    return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
 }
 
 } // namespace
@@ -122,7 +117,7 @@ uint16_t pcx_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     if (opened != PICTURE_OK) return opened;
     uint8_t header_palette[48];
     if (!file.seek(16) || !file.read(header_palette, sizeof header_palette))
-        return read_failure(file);
+        return file.short_read_error();
     picture_info_set(info, layout.width, layout.height, layout.depth);
     return read_palette(file, header_palette, layout, info->palette);
 }
@@ -133,10 +128,8 @@ uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* p
     PcxLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);
     if (opened != PICTURE_OK) return opened;
-    if (layout.depth > 8) return PICTURE_ERROR_TOO_MANY_COLOURS;
-    if (layout.width != info->width || layout.height != info->height ||
-        layout.depth != info->bits_per_pixel)
-        return PICTURE_ERROR_BAD_DATA;
+    const uint16_t loadable = picture_loadable(*info, layout.width, layout.height, layout.depth);
+    if (loadable != PICTURE_OK) return loadable;
     const uint32_t plane_bytes = static_cast<uint32_t>(layout.line_bytes) * layout.planes;
     auto* buffer = static_cast<uint8_t*>(host.memory_alloc(plane_bytes + layout.width));
     if (buffer == nullptr) return PICTURE_ERROR_MEMORY;
@@ -148,7 +141,7 @@ uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* p
         for (unsigned p = 0; p < layout.planes && result == PICTURE_OK; ++p)
             if (!decoder.fill(buffer + p * layout.line_bytes, layout.line_bytes) ||
                 !decoder.fill(nullptr, padding))
-                result = read_failure(file);
+                result = file.short_read_error();
         if (result != PICTURE_OK) break;
         compose_pixels(layout, buffer, pixels);
         if (sink(context, pixels, y) == 0) result = PICTURE_ERROR_CANCELLED;
