@@ -1,8 +1,6 @@
 #include "tests/drivers/driver_fixture.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 KstvScreenTable make_table(uint16_t width, uint16_t height, const char* name) {
     KstvScreenTable table{};
@@ -13,14 +11,9 @@ KstvScreenTable make_table(uint16_t width, uint16_t height, const char* name) {
     return table;
 }
 
-std::vector<uint8_t> read_host_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 LoadedDriver::LoadedDriver(const char* object_path, uint16_t width, uint16_t height)
     : table_(make_table(width, height, "test driver")) {
-    const std::vector<uint8_t> object = read_host_file(object_path);
+    const std::vector<uint8_t> object = read_host_bytes(object_path);
     part_ = part_load(object.data(), static_cast<uint32_t>(object.size()), kstv_part_screen_driver,
                       KSTV_SCREEN_DRIVER_ENTRY_COUNT, &table_, sizeof table_);
     if (part_ != nullptr) screen_driver_install(&table_, part_);

@@ -8,6 +8,7 @@
 #include "abi/screen_driver.h"
 #include "platform/part_loader.h"
 #include "screen/screen_driver.h"
+#include "tests/support/host_bytes.h"
 
 class LoadedDriver {
 public:
@@ -27,4 +28,3 @@ private:
 
 // The table image of a driver entry.
 KstvScreenTable make_table(uint16_t width, uint16_t height, const char* name);
-std::vector<uint8_t> read_host_file(const std::string& path);

@@ -1,48 +1,29 @@
 #include "tests/files/files_fixture.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "platform/dos_memory.h"
-#include "platform/dos_path.h"
-#include "resources/resource_file.h"
-#include "resources/resource_handle.h"
+#include "tests/files/built_resources.h"
+#include "tests/support/host_bytes.h"
 
 void FilesTest::SetUp() {
-    std::string dos;
-    ASSERT_TRUE(dos_path_from_host(KSTV_RESOURCES, &dos));
-    resource_file = res_open(dos.c_str());
-    ASSERT_NE(resource_file, 0);
-    fmt_clear();
-    ASSERT_TRUE(fmt_register_file(resource_file));
+    ASSERT_NO_FATAL_FAILURE(open_built_resources());
     select_back_end(1);
 }
 
 void FilesTest::TearDown() {
-    fmt_clear();
+    close_built_resources();
     fmt_set_unload_hook(nullptr);
-    if (resource_file != 0) res_close(resource_file);
-    resource_file = 0;
     dos_set_memory_budget(0);
 }
 
 void FilesTest::write_file(const std::string& name, const Bytes& bytes) {
-    FILE* file = std::fopen(drive_.host(name).c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(write_host_bytes(drive_.host(name), bytes)) << name;
 }
 
-Bytes FilesTest::read_file(const std::string& name) {
-    Bytes bytes;
-    FILE* file = std::fopen(drive_.host(name).c_str(), "rb");
-    if (file == nullptr) return bytes;
-    for (int c = 0; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(file);
-    return bytes;
-}
+Bytes FilesTest::read_file(const std::string& name) { return read_host_bytes(drive_.host(name)); }
 
 std::vector<std::string> FilesTest::folder_names() const {
     std::vector<std::string> names;

@@ -30,7 +30,7 @@ Bytes driver_entry(const char* signature, uint16_t width, const char* name) {
     const KstvScreenTable table = make_table(width, 200, name);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&table);
     entry.insert(entry.end(), bytes, bytes + sizeof table);
-    const Bytes object = read_host_file(KSTV_HEADLESS_DRIVER);
+    const Bytes object = read_host_bytes(KSTV_HEADLESS_DRIVER);
     entry.insert(entry.end(), object.begin(), object.end());
     return entry;
 }

@@ -2,7 +2,6 @@
 // every menu opened, the About box shown and closed, then Quit.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,25 +12,10 @@
 
 #include <cstring>
 
+#include "tests/support/program_copy.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome run_command(const std::string& command) {
-    Outcome outcome{-1, ""};
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,14 +52,13 @@ protected:
     std::string program = drive.host("KSTV.EXE");
 
     void SetUp() override {
-        std::filesystem::copy_file(KSTV_PROGRAM_PATH, program);
         std::filesystem::copy_file(KSTV_SMOKE_RESOURCES, drive.host("KSTV.RES"));
-        const Outcome set = run_command(std::string(SET_RESOURCE_PATH_TOOL) + " " + program + " " +
-                                        drive.host_dir());
+        const CommandOutcome set =
+            install_program_copy(drive.host_dir(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
         ASSERT_EQ(set.status, 0) << set.output;
     }
 
-    Outcome run_script(const std::string& script, const std::string& options = "") {
+    CommandOutcome run_script(const std::string& script, const std::string& options = "") {
         std::ofstream(drive.host("script")) << script;
         return run_command("cd " + drive.host_dir() + " && KSTV_SCRIPT=script KSTV_LOG=log " +
                            "KSTV_POLL_LIMIT=20000 ./KSTV.EXE " + options);
@@ -97,7 +80,7 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
               // Ok: the About picture is 96 rows high, so the box ends at y 245.
               "click 380 229\nwait 2\nsnap after-about.png\n"
               "key Alt+Q\nwait 5\nkey Enter\nwait 5\n"; // Quit asks "Do you want to quit?"
-    const Outcome outcome = run_script(script, "/DDM");
+    const CommandOutcome outcome = run_script(script, "/DDM");
     EXPECT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("exhausted"), std::string::npos) << log();
     EXPECT_EQ(log().find("beep"), std::string::npos) << log();
@@ -126,7 +109,7 @@ TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
     ASSERT_EQ(bytes.compare(at, 12, "Kestrane 256"), 0);
     bytes[at + 1] = 'E';
     std::ofstream(program, std::ios::binary | std::ios::trunc) << bytes;
-    const Outcome outcome = run_script("");
+    const CommandOutcome outcome = run_script("");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.output, "This application has been damaged.\n");
 }
