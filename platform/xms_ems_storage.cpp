@@ -40,6 +40,22 @@ int sized(int descriptor, uint64_t bytes) {
     return -1;
 }
 
+// Repeats a positioned transfer (pread or pwrite) until count bytes have
+// gone, again after an interrupting signal; false when one moves nothing or
+// fails.
+template <typename Transfer, typename Bytes>
+bool transfer_all(Transfer transfer, int descriptor, uint64_t offset, Bytes* bytes, uint64_t count) {
+    while (count > 0) {
+        const ssize_t done = transfer(descriptor, bytes, count, static_cast<off_t>(offset));
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes += done;
+        offset += static_cast<uint64_t>(done);
+        count -= static_cast<uint64_t>(done);
+    }
+    return true;
+}
+
 } // namespace
 
 int storage_file_create(uint64_t bytes) {
@@ -57,29 +73,11 @@ void storage_close(int descriptor) {
 }
 
 bool storage_read(int descriptor, uint64_t offset, void* destination, uint64_t count) {
-    auto* bytes = static_cast<char*>(destination);
-    while (count > 0) {
-        const ssize_t done = pread(descriptor, bytes, count, static_cast<off_t>(offset));
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return false;
-        bytes += done;
-        offset += static_cast<uint64_t>(done);
-        count -= static_cast<uint64_t>(done);
-    }
-    return true;
+    return transfer_all(pread, descriptor, offset, static_cast<char*>(destination), count);
 }
 
 bool storage_write(int descriptor, uint64_t offset, const void* source, uint64_t count) {
-    const auto* bytes = static_cast<const char*>(source);
-    while (count > 0) {
-        const ssize_t done = pwrite(descriptor, bytes, count, static_cast<off_t>(offset));
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return false;
-        bytes += done;
-        offset += static_cast<uint64_t>(done);
-        count -= static_cast<uint64_t>(done);
-    }
-    return true;
+    return transfer_all(pwrite, descriptor, offset, static_cast<const char*>(source), count);
 }
 
 uint64_t storage_file_free_bytes() {
