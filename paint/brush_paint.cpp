@@ -43,16 +43,10 @@ void paint_with_brush(const ToolPress& press, const Brush& brush, const DrawingC
     const Rect bounds = brush_bounds(press.canvas, brush);
     const uint16_t colour = pressed_colour(colours, press.buttons);
     HiddenPointer hidden;
-    Point at{};
-    uint16_t buttons = get_event(at);
-    follow_drag(press, bounds, at);
-    while (buttons != 0) {
-        Point next{};
-        buttons = wait_for_move(press, bounds, at, next);
-        if (same_point(next, at))
-            brush_stamp(press.canvas, at.x, at.y, brush, colour);
+    follow_drag_steps(press, bounds, [&](Point from, Point to) {
+        if (same_point(to, from))
+            brush_stamp(press.canvas, from.x, from.y, brush, colour);
         else
-            brush_stroke(press.canvas, at, next, brush, colour);
-        at = next;
-    }
+            brush_stroke(press.canvas, from, to, brush, colour);
+    });
 }

@@ -65,17 +65,10 @@ private:
 
 void restore_loop(const ToolPress& press, BrushImages& images, const Brush& brush,
                   Bitmap* picture, PictureOffset offset) {
-    const Rect bounds = brush_bounds(press.canvas, brush);
-    Point at{};
-    uint16_t buttons = get_event(at);
-    follow_drag(press, bounds, at);
-    while (buttons != 0) {
-        Point next{};
-        buttons = wait_for_move(press, bounds, at, next);
+    follow_drag_steps(press, brush_bounds(press.canvas, brush), [&](Point from, Point) {
         HiddenPointer hidden;
-        images.paint_at(at, picture, offset);
-        at = next;
-    }
+        images.paint_at(from, picture, offset);
+    });
 }
 
 } // namespace

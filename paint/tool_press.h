@@ -31,3 +31,20 @@ void follow_drag(const ToolPress& press, const Rect& bounds, Point& point);
 // Polls until the pointer, constrained and clamped, leaves `from` or the
 // buttons are released; returns the buttons and leaves the new point.
 uint16_t wait_for_move(const ToolPress& press, const Rect& bounds, Point from, Point& point);
+
+// Follows the drag within bounds from the pointer's point at the call until
+// the buttons are released: after each move, and at the release, calls
+// step(from, to) with the point before and the point now (the same point
+// when released without moving).
+template <typename Step>
+void follow_drag_steps(const ToolPress& press, const Rect& bounds, Step&& step) {
+    Point at{};
+    uint16_t buttons = get_event(at);
+    follow_drag(press, bounds, at);
+    while (buttons != 0) {
+        Point next{};
+        buttons = wait_for_move(press, bounds, at, next);
+        step(at, next);
+        at = next;
+    }
+}
