@@ -26,8 +26,6 @@ Bytes bmp_headers(int32_t width, int32_t height, uint16_t bits, uint32_t compres
     return file;
 }
 
-void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
-
 Bytes grey_entries(unsigned count) {
     Bytes entries;
     for (unsigned i = 0; i < count; ++i) append(entries, {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0});
@@ -43,7 +41,7 @@ TEST_P(BmpRoundTrip, WritesBottomUpAndReadsBack) {
     ASSERT_EQ(save(bmp_codec, "PIC.BMP", picture), 0);
 
     const Bytes file = read_file("PIC.BMP");
-    const uint16_t stored = depth == 1 ? 1 : depth <= 4 ? 4 : 8;
+    const uint16_t stored = expected_stored_depth(depth);
     ASSERT_GE(file.size(), 54u);
     EXPECT_EQ(file[28], stored);
     const uint32_t offset = file[10] | file[11] << 8;
@@ -52,14 +50,7 @@ TEST_P(BmpRoundTrip, WritesBottomUpAndReadsBack) {
     if (stored == 8) { // the first stored row is the bottom one
         EXPECT_EQ(Bytes(file.begin() + offset, file.begin() + offset + width), picture.rows[3]);
     }
-
-    Picture back;
-    ASSERT_EQ(load(bmp_codec, "PIC.BMP", &back), 0);
-    EXPECT_EQ(back.depth, stored);
-    EXPECT_EQ(back.rows, picture.rows);
-    const size_t used = (size_t{1} << depth) * 3;
-    EXPECT_EQ(Bytes(back.palette.begin(), back.palette.begin() + used),
-              Bytes(picture.palette.begin(), picture.palette.begin() + used));
+    expect_reads_back(bmp_codec, "PIC.BMP", picture, stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(DepthsAndOddWidths, BmpRoundTrip,
@@ -140,24 +131,11 @@ TEST_F(BmpRead, StopsWhenTheRowSinkSaysSo) {
     EXPECT_EQ(load(bmp_codec, "STOP.BMP", &picture, nullptr, 1), PICTURE_ERROR_CANCELLED);
 }
 
-struct Damage {
-    const char* what;
-    size_t at;  // first byte changed, or the length kept when cut
-    Bytes bytes; // written at `at`; empty: cut the file there
-    uint16_t expected;
-};
-
 class BmpDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(BmpDamage, GivesAnErrorCode) {
     const Damage& damage = GetParam();
-    ASSERT_EQ(save(bmp_codec, "GOOD.BMP", pattern_picture(40, 30, 8)), 0);
-    Bytes file = read_file("GOOD.BMP");
-    if (damage.bytes.empty()) file.resize(damage.at);
-    else std::copy(damage.bytes.begin(), damage.bytes.end(), file.begin() + static_cast<long>(damage.at));
-    write_file("BAD.BMP", file);
-    Picture picture;
-    EXPECT_EQ(load(bmp_codec, "BAD.BMP", &picture), damage.expected) << damage.what;
+    EXPECT_EQ(load_damaged(bmp_codec, "BMP", damage), damage.expected) << damage.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,10 @@
 #include "tests/modules/codec_fixture.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/part_loader.h"
+#include "tests/support/host_bytes.h"
 
 void put_u16(Bytes& bytes, uint16_t value) {
     bytes.push_back(static_cast<uint8_t>(value));
@@ -31,21 +32,39 @@ Picture pattern_picture(uint16_t width, uint16_t height, uint16_t depth) {
     return picture;
 }
 
+void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+
+uint16_t expected_stored_depth(uint16_t depth) { return depth == 1 ? 1 : depth <= 4 ? 4 : 8; }
+
 void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
-    FILE* file = std::fopen(drive_.host(name).c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(write_host_bytes(drive_.host(name), bytes)) << name;
 }
 
-Bytes CodecTest::read_file(const std::string& name) {
-    Bytes bytes;
-    FILE* file = std::fopen(drive_.host(name).c_str(), "rb");
-    if (file == nullptr) return bytes;
-    int c = 0;
-    while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(file);
-    return bytes;
+Bytes CodecTest::read_file(const std::string& name) { return read_host_bytes(drive_.host(name)); }
+
+void CodecTest::expect_reads_back(const FormatCodec& codec, const std::string& name,
+                                  const Picture& picture, uint16_t stored_depth) {
+    Picture back;
+    ASSERT_EQ(load(codec, name, &back), 0) << name;
+    EXPECT_EQ(back.width, picture.width);
+    EXPECT_EQ(back.height, picture.height);
+    EXPECT_EQ(back.depth, stored_depth);
+    EXPECT_EQ(back.rows, picture.rows);
+    const size_t used = (size_t{1} << picture.depth) * 3;
+    EXPECT_EQ(Bytes(back.palette.begin(), back.palette.begin() + static_cast<long>(used)),
+              Bytes(picture.palette.begin(), picture.palette.begin() + static_cast<long>(used)));
+}
+
+uint16_t CodecTest::load_damaged(const FormatCodec& codec, const std::string& extension,
+                                 const Damage& damage) {
+    const std::string good = "GOOD." + extension, bad = "BAD." + extension;
+    EXPECT_EQ(save(codec, good, pattern_picture(40, 30, 8)), 0);
+    Bytes file = read_file(good);
+    if (damage.bytes.empty()) file.resize(damage.at);
+    else std::copy(damage.bytes.begin(), damage.bytes.end(), file.begin() + static_cast<long>(damage.at));
+    write_file(bad, file);
+    Picture picture;
+    return load(codec, bad, &picture);
 }
 
 namespace {

@@ -15,6 +15,10 @@ using Bytes = std::vector<uint8_t>;
 
 void put_u16(Bytes& bytes, uint16_t value);
 void put_u32(Bytes& bytes, uint32_t value);
+void append(Bytes& bytes, const Bytes& more);
+
+// The depth a file stores for a picture of 1 to 8 bits: 1, 4 or 8.
+uint16_t expected_stored_depth(uint16_t depth);
 
 struct Picture {
     uint16_t width = 0, height = 0, depth = 0;
@@ -25,6 +29,15 @@ struct Picture {
 // A picture whose pixels use every value of its depth in a mixed pattern
 // and whose palette entries all differ.
 Picture pattern_picture(uint16_t width, uint16_t height, uint16_t depth);
+
+// A change to a good file: the bytes written at `at`, or, when there are
+// none, the file cut to `at` bytes; and the error the load must give.
+struct Damage {
+    const char* what;
+    size_t at;
+    Bytes bytes;
+    uint16_t expected;
+};
 
 class CodecTest : public ::testing::Test {
 protected:
@@ -38,6 +51,14 @@ protected:
                   PictureInfo* info = nullptr, int stop_after = -1);
     // Saves with packed rows at 1 bit, as the program hands them over.
     uint16_t save(const FormatCodec& codec, const std::string& name, const Picture& picture);
+    // Loads the file and checks that it holds the picture at the stored
+    // depth: size, rows and every palette entry of the picture's depth.
+    void expect_reads_back(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                           uint16_t stored_depth);
+    // Saves a good 40 x 30 picture of 8 bits as GOOD.<extension>, writes it
+    // with the damage as BAD.<extension> and loads that: the load's result.
+    uint16_t load_damaged(const FormatCodec& codec, const std::string& extension,
+                          const Damage& damage);
 
     TempDrive drive_;
 };

@@ -26,8 +26,6 @@ Bytes pcx_header(uint16_t width, uint16_t height, uint8_t bits, uint8_t planes,
     return header;
 }
 
-void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
-
 class PcxRoundTrip : public CodecTest,
                      public ::testing::WithParamInterface<std::tuple<uint16_t, uint16_t>> {};
 
@@ -38,7 +36,7 @@ TEST_P(PcxRoundTrip, WritesWhatItReadsBackWithEvenLines) {
 
     const Bytes file = read_file("PIC.PCX");
     ASSERT_GE(file.size(), 128u);
-    const uint16_t stored = depth == 1 ? 1 : depth <= 4 ? 4 : 8;
+    const uint16_t stored = expected_stored_depth(depth);
     EXPECT_EQ(file[1], 5);
     EXPECT_EQ(file[3], stored == 8 ? 8 : 1);
     EXPECT_EQ(file[65], stored == 4 ? 4 : 1);
@@ -48,16 +46,7 @@ TEST_P(PcxRoundTrip, WritesWhatItReadsBackWithEvenLines) {
     if (stored == 8) {
         EXPECT_EQ(file[file.size() - 769], 0x0C);
     }
-
-    Picture back;
-    ASSERT_EQ(load(pcx_codec, "PIC.PCX", &back), 0);
-    EXPECT_EQ(back.width, width);
-    EXPECT_EQ(back.height, 5);
-    EXPECT_EQ(back.depth, stored);
-    EXPECT_EQ(back.rows, picture.rows);
-    const size_t used = (size_t{1} << depth) * 3;
-    EXPECT_EQ(Bytes(back.palette.begin(), back.palette.begin() + used),
-              Bytes(picture.palette.begin(), picture.palette.begin() + used));
+    expect_reads_back(pcx_codec, "PIC.PCX", picture, stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(DepthsAndOddWidths, PcxRoundTrip,
@@ -134,36 +123,23 @@ TEST_F(PcxRead, StopsWhenTheRowSinkSaysSo) {
     EXPECT_EQ(load(pcx_codec, "STOP.PCX", &picture, nullptr, 2), PICTURE_ERROR_CANCELLED);
 }
 
-struct Damage {
-    const char* what;
-    size_t at; // byte changed, or the length kept when value < 0
-    int value;
-    uint16_t expected;
-};
-
 class PcxDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(PcxDamage, GivesAnErrorCode) {
     const Damage& damage = GetParam();
-    ASSERT_EQ(save(pcx_codec, "GOOD.PCX", pattern_picture(40, 30, 8)), 0);
-    Bytes file = read_file("GOOD.PCX");
-    if (damage.value < 0) file.resize(damage.at);
-    else file[damage.at] = static_cast<uint8_t>(damage.value);
-    write_file("BAD.PCX", file);
-    Picture picture;
-    EXPECT_EQ(load(pcx_codec, "BAD.PCX", &picture), damage.expected) << damage.what;
+    EXPECT_EQ(load_damaged(pcx_codec, "PCX", damage), damage.expected) << damage.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, PcxDamage,
-    ::testing::Values(Damage{"manufacturer", 0, 0x0B, PICTURE_ERROR_BAD_DATA},
-                      Damage{"version 1", 1, 1, PICTURE_ERROR_BAD_DATA},
-                      Damage{"encoding 2", 2, 2, PICTURE_ERROR_BAD_DATA},
-                      Damage{"3 bits per plane", 3, 3, PICTURE_ERROR_BAD_MODE},
-                      Damage{"xmin past xmax", 4, 200, PICTURE_ERROR_BAD_DATA},
-                      Damage{"bytes per line below the width", 66, 2, PICTURE_ERROR_BAD_DATA},
-                      Damage{"header cut", 100, -1, PICTURE_ERROR_BAD_DATA},
-                      Damage{"image cut", 300, -1, PICTURE_ERROR_BAD_DATA}));
+    ::testing::Values(Damage{"manufacturer", 0, {0x0B}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"version 1", 1, {1}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"encoding 2", 2, {2}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"3 bits per plane", 3, {3}, PICTURE_ERROR_BAD_MODE},
+                      Damage{"xmin past xmax", 4, {200}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
+                      Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}));
 
 TEST_F(PcxRead, MissingFileCannotBeOpened) {
     Picture picture;
