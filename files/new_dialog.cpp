@@ -14,6 +14,7 @@
 #include "ui/label.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/row_choice.h"
 #include "ui/window.h"
 
 namespace {
@@ -87,12 +88,9 @@ struct NewDialog {
     }
 
     void choose(CheckBox& box) {
-        press_check_box(box);
-        colours[chosen].checked = 0;
-        draw_check_box(colours[chosen]);
-        chosen = static_cast<uint16_t>(&box - colours);
-        box.checked = 1;
-        draw_check_box(box);
+        const auto check = [](CheckBox& record, bool on) { record.checked = on ? 1 : 0; };
+        chosen = static_cast<uint16_t>(
+            choose_in_row(colours, chosen, box, press_check_box, check, draw_check_box));
     }
 
     // True for "Ok", false for "Cancel".

@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/row_choice.h"
 #include "ui/window.h"
 
 namespace {
@@ -132,12 +133,8 @@ private:
     }
 
     void pick(IconButton& icon) {
-        press_icon_button(icon);
-        icons_[edited_].selected = 0;
-        draw_icon_button(icons_[edited_]);
-        edited_ = static_cast<int>(&icon - icons_);
-        icon.selected = 0xFF;
-        draw_icon_button(icon);
+        const auto select = [](IconButton& record, bool on) { record.selected = on ? 0xFF : 0; };
+        edited_ = choose_in_row(icons_, edited_, icon, press_icon_button, select, draw_icon_button);
         draw_grid();
     }
 
