@@ -81,6 +81,19 @@ protected:
         *output = testing::internal::GetCapturedStdout();
         return status;
     }
+
+    // Runs start-up without arguments from a host folder as the working
+    // directory, which start-up captures as its directories.
+    static int run_from(const std::filesystem::path& folder) {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        dos_path_reset();
+        std::string output;
+        const int status = run({}, &output);
+        std::filesystem::current_path(previous);
+        dos_path_reset();
+        return status;
+    }
 };
 
 TEST_F(StartupTest, WithoutTheResourceFileStopsAtOnce) {
@@ -150,13 +163,7 @@ TEST_F(StartupTest, AFileNameAfterAnOptionIsNotOpened) {
 
 TEST_F(StartupTest, DirectoriesOfARootHaveOneBackslash) {
     make_resource_file("T:\\KSTV.RES");
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(drive.host_dir());
-    dos_path_reset();
-    std::string output;
-    EXPECT_EQ(run({}, &output), 0);
-    std::filesystem::current_path(previous);
-    dos_path_reset();
+    EXPECT_EQ(run_from(drive.host_dir()), 0);
     EXPECT_STREQ(picture_dir, "T:\\");
     EXPECT_STREQ(support_dir, "T:\\");
 }
@@ -166,13 +173,7 @@ TEST_F(StartupTest, DirectoriesTooDeepForTheFieldsStartAtTheRoot) {
     std::filesystem::path deep = drive.host_dir();
     for (int level = 0; level < 20; ++level) deep /= "LEVEL" + std::to_string(level);
     std::filesystem::create_directories(deep);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(deep);
-    dos_path_reset();
-    std::string output;
-    EXPECT_EQ(run({}, &output), 0);
-    std::filesystem::current_path(previous);
-    dos_path_reset();
+    EXPECT_EQ(run_from(deep), 0);
     EXPECT_STREQ(picture_dir, "T:\\");
 }
 
