@@ -91,11 +91,11 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
         SCOPED_TRACE(i);
         const std::string menu = snap("menu" + std::to_string(i) + ".png");
         EXPECT_FALSE(menu.empty());
-        EXPECT_NE(menu, bar);
+        EXPECT_TRUE(menu != bar) << "the menu did not open"; // no PNG bytes in the report
     }
-    EXPECT_EQ(snap("closed.png"), bar);
-    EXPECT_NE(snap("about.png"), bar);
-    EXPECT_EQ(snap("after-about.png"), bar);
+    EXPECT_TRUE(snap("closed.png") == bar) << "closing the menus left marks";
+    EXPECT_TRUE(snap("about.png") != bar) << "no About box";
+    EXPECT_TRUE(snap("after-about.png") == bar) << "the About box left marks";
     // The exit screen: the banner and the version line.
     EXPECT_NE(outcome.output.find("Kestrane 256 version 2.0d"), std::string::npos) << outcome.output;
 }
@@ -112,6 +112,40 @@ TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
     const CommandOutcome outcome = run_script("");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.output, "This application has been damaged.\n");
+}
+
+// A user's session: a new picture, a line drawn with the line tool, Quit
+// answered with Yes, and the picture saved through the file selector. The
+// saved file, converted to BMP by the converter, holds the line.
+TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
+    const std::string script = "wait 5\nkey Enter\nwait 20\n"  // New: Ok
+                               "click 61 68\nwait 3\n"         // the line tool
+                               "drag 150 100 400 300\nwait 3\n" // the line
+                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n" // Quit: save? Yes
+                               "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n";
+    const CommandOutcome outcome = run_script(script, "/NEW");
+    ASSERT_EQ(outcome.status, 0) << outcome.output << log();
+    const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " +
+                                                 KSTV_CONVERTER_PATH + " LINE.PCX LINE.BMP");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+
+    // An 8-bit BMP: palette of 256 BGRA quads at 54, rows bottom-up.
+    const std::string bmp = read_file(drive.host("LINE.BMP"));
+    ASSERT_GE(bmp.size(), size_t{1078 + 640 * 480});
+    const auto colour_at = [&](int x, int y) {
+        const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
+        const auto* quad = reinterpret_cast<const unsigned char*>(bmp.data() + 54 + 4 * index);
+        return (quad[2] << 16) | (quad[1] << 8) | quad[0];
+    };
+    // The canvas shows the picture from (88, 16): the drag ran from picture
+    // pixel (62, 84) to (312, 284), through (187, 184).
+    bool black_on_line = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) black_on_line |= colour_at(187 + dx, 184 + dy) == 0;
+    EXPECT_TRUE(black_on_line);
+    EXPECT_EQ(colour_at(62, 84), 0);
+    EXPECT_EQ(colour_at(400, 100), 0xFFFFFF);
+    EXPECT_EQ(colour_at(10, 400), 0xFFFFFF);
 }
 
 } // namespace
