@@ -5,6 +5,8 @@
 #include "app/directories.h"
 #include "app/picture_setup.h"
 #include "files/command_close.h"
+#include "files/command_file_type.h"
+#include "files/command_get_info.h"
 #include "files/command_new.h"
 #include "files/command_open.h"
 #include "files/command_quit.h"
@@ -30,6 +32,8 @@ void close_entry(uint16_t, uint16_t) { close_command(); }
 void save_entry(uint16_t, uint16_t) { save_command(); }
 void save_as_entry(uint16_t, uint16_t) { save_as_command(); }
 void quit_entry(uint16_t, uint16_t) { quit_command(); }
+void get_info_entry(uint16_t, uint16_t) { get_file_info(); }
+void file_type_entry(uint16_t, uint16_t) { set_file_type(); }
 
 // Commands that act on the open picture only.
 template <MenuHandler command>
@@ -48,8 +52,8 @@ const CommandRow command_rows[] = {
     {&file_menu, file_save, save_entry},
     {&file_menu, file_save_as, save_as_entry},
     {&file_menu, file_print, not_built_in},
-    {&file_menu, file_get_info, not_built_in},
-    {&file_menu, file_file_type, not_built_in},
+    {&file_menu, file_get_info, get_info_entry},
+    {&file_menu, file_file_type, file_type_entry},
     {&file_menu, file_quit, quit_entry},
     {&edit_menu, edit_cut, not_built_in},
     {&edit_menu, edit_copy, not_built_in},
@@ -88,5 +92,6 @@ void bind_menu_commands() {
     for (const CommandRow& row : command_rows) row.menu->entries[row.entry].handler = row.handler;
     static_assert(directory_size == picture_dir_size);
     file_command_hooks.picture_dir = picture_dir;
+    file_command_hooks.support_dir = support_dir;
     file_command_hooks.picture_setup = picture_setup;
 }

@@ -14,6 +14,7 @@ extern char picture_name[picture_name_size];
 // program fills them at start-up.
 struct FileCommandHooks {
     char* picture_dir;       // the picture folder ("C:\PICS\"), picture_dir_size bytes
+    char* support_dir;       // the folder of support files, picture_dir_size bytes
     void (*picture_setup)(); // lays the screen out for a new or opened picture
     // Releases the selection image, the background saved under it, the
     // clipboard picture and the masks; null while no part holds them.
