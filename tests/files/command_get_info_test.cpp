@@ -77,11 +77,22 @@ TEST_F(GetInfoTest, AFileTheModuleCannotReadShowsTheErrorLine) {
     const Picture info = snapshot("info.png");
     EXPECT_TRUE(shows_text(info, 64, 82, "Error reading BAD.BMP"));
     EXPECT_FALSE(shows_text(info, 64, 92, "Packed size"));
+    EXPECT_EQ(beeps(), 1);
+}
+
+// A typed name of no registered format: a beep, and no window waits for "Ok".
+TEST_F(GetInfoTest, ANameWithoutAModuleBeeps) {
+    write_picture_file("NOTES.TXT", {1, 2, 3});
+    std::strcpy(support_dir, "T:\\");
+    start_program("click 240 86\ntype NOTES.TXT\nkey Enter\n");
+    get_file_info();
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_STREQ(support_dir, "T:\\");
 }
 
 // The selector starts in the support folder; the folder the file was
 // chosen in becomes the support folder.
-TEST_F(GetInfoTest, TheChosenFoldersBecomesTheSupportFolder) {
+TEST_F(GetInfoTest, TheChosenFolderBecomesTheSupportFolder) {
     std::filesystem::create_directory(drive.host("SUB"));
     write_picture_file("PIC.BMP", bmp_file(4, rows, 8, palette));
     std::strcpy(support_dir, "T:\\SUB\\");
