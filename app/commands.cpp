@@ -17,6 +17,7 @@
 #include "imageops/line_width_command.h"
 #include "paint/brush_editor.h"
 #include "paint/tool_state.h"
+#include "ui/help_viewer.h"
 #include "ui/menu_static.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 void not_built_in(uint16_t, uint16_t) {}
 
 void about_command(uint16_t, uint16_t) { about_box(); }
+void help_command(uint16_t, uint16_t) { help_viewer(); }
 
 void new_entry(uint16_t, uint16_t) { new_command(); }
 void open_entry(uint16_t, uint16_t) { open_command(); }
@@ -44,7 +46,7 @@ void with_picture(uint16_t index, uint16_t buttons) {
 const CommandRow command_rows[] = {
     {&desk_menu, desk_clipboard, not_built_in},
     {&desk_menu, desk_save_screen, not_built_in},
-    {&desk_menu, desk_help, not_built_in},
+    {&desk_menu, desk_help, help_command},
     {&desk_menu, desk_about, about_command},
     {&file_menu, file_new, new_entry},
     {&file_menu, file_open, open_entry},
