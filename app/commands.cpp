@@ -12,11 +12,18 @@
 #include "files/command_quit.h"
 #include "files/command_save.h"
 #include "files/command_state.h"
+#include "files/format_table.h"
 #include "imageops/gradient_dialog.h"
 #include "imageops/grid_settings_command.h"
 #include "imageops/line_width_command.h"
+#include "imageops/colour_cube.h"
+#include "imageops/palette_editor.h"
+#include "imageops/palette_file_commands.h"
 #include "paint/brush_editor.h"
 #include "paint/tool_state.h"
+#include "resources/config_block.h"
+#include "screen/colours.h"
+#include "ui/menu_colour.h"
 #include "ui/help_viewer.h"
 #include "ui/menu_static.h"
 
@@ -34,6 +41,18 @@ void close_entry(uint16_t, uint16_t) { close_command(); }
 void save_entry(uint16_t, uint16_t) { save_command(); }
 void save_as_entry(uint16_t, uint16_t) { save_as_command(); }
 void quit_entry(uint16_t, uint16_t) { quit_command(); }
+
+// A palette changed by the editor brings new interface colours, so the
+// screen is laid out again around the stored canvas.
+void set_palette_command(uint16_t, uint16_t) {
+    const PaletteSubject subject = {current_palette, static_cast<uint16_t>(1u << picture->depth),
+                                    &drawing_colours.left, &drawing_colours.right};
+    if (!edit_palette(subject)) return;
+    commit_canvas();
+    refresh_ui_colours(current_palette);
+    layout_view(config_block.full_screen);
+    update_colour_cells(current_palette);
+}
 void get_info_entry(uint16_t, uint16_t) { get_file_info(); }
 void file_type_entry(uint16_t, uint16_t) { set_file_type(); }
 
@@ -73,7 +92,7 @@ const CommandRow command_rows[] = {
     {&edit_menu, edit_soften, not_built_in},
     {&edit_menu, edit_matrix, not_built_in},
     {&extra_menu, extra_gradient, not_built_in},
-    {&extra_menu, extra_set_palette, not_built_in},
+    {&extra_menu, extra_set_palette, with_picture<set_palette_command>},
     {&extra_menu, extra_grid, not_built_in},
     {&extra_menu, extra_grid_setup, not_built_in},
     // One handler for the seven line widths; the entry index chooses.
@@ -96,4 +115,7 @@ void bind_menu_commands() {
     file_command_hooks.picture_dir = picture_dir;
     file_command_hooks.support_dir = support_dir;
     file_command_hooks.picture_setup = picture_setup;
+    palette_file_hooks.support_dir = support_dir;
+    palette_file_hooks.support_dir_size = directory_size;
+    fmt_set_unload_hook(release_colour_cube);
 }

@@ -3,6 +3,7 @@
 #include "files/command_save.h"
 #include "files/command_state.h"
 #include "imagemem/bitmap.h"
+#include "imageops/colour_cube.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -75,6 +76,7 @@ bool close_command() {
     }
     empty_screen();
     picture = bitmap_release(picture);
+    release_colour_cube();
     if (file_command_hooks.release_picture_extras != nullptr)
         file_command_hooks.release_picture_extras();
     app_state.picture_open = 0;

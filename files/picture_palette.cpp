@@ -3,12 +3,9 @@
 #include <cstring>
 #include <utility>
 
+#include "imageops/palette_luminance.h"
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
-
-uint16_t palette_brightness(const uint8_t* rgb) {
-    return static_cast<uint16_t>(rgb[0] * 30 / 100 + rgb[1] * 59 / 100 + rgb[2] * 11 / 100);
-}
 
 bool sort_picture_palette(uint8_t* palette, uint16_t count, bool sort, uint8_t* remap) {
     for (uint16_t i = 0; i < palette_entries; ++i) remap[i] = static_cast<uint8_t>(i);
@@ -21,7 +18,7 @@ bool sort_picture_palette(uint8_t* palette, uint16_t count, bool sort, uint8_t* 
         for (uint16_t i = 0; i + 1 < count; ++i) {
             uint8_t* a = palette + i * 3;
             uint8_t* b = a + 3;
-            if (palette_brightness(b) < palette_brightness(a)) {
+            if (luminance(b) < luminance(a)) {
                 for (int c = 0; c < 3; ++c) std::swap(a[c], b[c]);
                 swapped = true;
             }

@@ -6,9 +6,6 @@
 
 constexpr uint16_t palette_entries = 256;
 
-// Brightness of a colour: R*30/100 + G*59/100 + B*11/100, each term truncated.
-uint16_t palette_brightness(const uint8_t* rgb);
-
 // count = 2^depth. Without `sort`, remap[i] = i. With it, the first count
 // entries of the palette are bubble-sorted by ascending brightness (stable:
 // only a strictly darker later entry moves up) and remap[i] becomes the

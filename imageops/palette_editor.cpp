@@ -1,0 +1,156 @@
+#include "imageops/palette_editor.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "imageops/colour_cube.h"
+#include "imageops/palette_colour_editor.h"
+#include "imageops/palette_file.h"
+#include "imageops/palette_file_commands.h"
+#include "imageops/palette_swatches.h"
+#include "platform/dos_memory.h"
+#include "screen/pointer_shapes.h"
+#include "screen/screen_driver.h"
+#include "ui/button.h"
+#include "ui/dialog_keys.h"
+#include "ui/drawing.h"
+#include "ui/hit_test.h"
+#include "ui/label.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr Rect frame = {64, 64, 476, 244};
+constexpr uint16_t msg_edit = 2, msg_load = 3, msg_save = 4, msg_edit_colour = 40;
+constexpr uint16_t error_reading_file = 3, error_allocating_memory = 7;
+enum EditorButton { button_ok, button_cancel, button_edit, button_save, button_load, button_count };
+constexpr uint16_t button_slots[button_count] = {msg_ok, msg_cancel, msg_edit, msg_save, msg_load};
+
+int16_t at(int base, int offset) { return static_cast<int16_t>(base + offset); }
+
+void show_palette(const uint8_t* palette) {
+    busy_pointer();
+    screen_driver.set_palette(palette, 256);
+    arrow_pointer();
+}
+
+class PaletteEditor {
+public:
+    PaletteEditor(const PaletteSubject& subject, uint8_t* working)
+        : subject_(subject), working_(working),
+          grid_{frame, subject.colour_count, working, subject.left, subject.right} {}
+
+    bool open() {
+        if (!open_window(window_, frame, window_light_grey)) return false;
+        add_label(window_, title_, at(frame.left, 8), at(frame.top, 10), message(msg_edit_colour),
+                  control_enabled);
+        int16_t x = at(frame.left, 8);
+        for (int i = 0; i < button_count; ++i) {
+            button_rect(buttons_[i].rect, message(button_slots[i]), x, at(frame.bottom, -23));
+            add_button(window_, buttons_[i], message(button_slots[i]), control_enabled);
+            x = at(buttons_[i].rect.right, 8);
+        }
+        sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 144));
+        draw_swatches(grid_);
+        return true;
+    }
+
+    // True for "Ok".
+    bool run() {
+        for (;;) {
+            dialog_keys(window_);
+            Point p{};
+            const uint16_t buttons = get_event(p);
+            if (buttons == 0) continue;
+            const uint16_t bits = hit_test(p, window_);
+            Button* button = (bits & kind_button) != 0 ? find_button(p, window_) : nullptr;
+            if (button != nullptr) {
+                press_button(button);
+                const auto which = static_cast<EditorButton>(button - buttons_);
+                if (which == button_ok || which == button_cancel) return which == button_ok;
+                act(which, buttons);
+            } else if (const int index = swatch_at(grid_, p); index >= 0) {
+                choose(static_cast<uint16_t>(index), buttons);
+                wait_for_release();
+            } else {
+                beep();
+            }
+        }
+    }
+
+    void close() { close_window(window_); }
+
+private:
+    void act(EditorButton which, uint16_t buttons) {
+        switch (which) {
+        case button_edit: {
+            const uint16_t index = (buttons & 1) != 0 ? *subject_.left : *subject_.right;
+            if (edit_colour(working_, index)) redraw_marked();
+            break;
+        }
+        case button_save: save_palette(working_); break;
+        case button_load:
+            if (load_palette(working_)) {
+                show_palette(working_);
+                redraw_marked();
+            } else {
+                error_box(error_reading_file);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    // A new colour may turn a marker from light to dark or back.
+    void redraw_marked() {
+        for (const uint16_t index : {*subject_.left, *subject_.right})
+            if (index < grid_.count) draw_swatch(grid_, index);
+    }
+
+    void choose(uint16_t index, uint16_t buttons) {
+        uint16_t& role = (buttons & 1) != 0 ? *subject_.left : *subject_.right;
+        const uint16_t before = role;
+        role = index;
+        if (before < grid_.count) draw_swatch(grid_, before);
+        draw_swatch(grid_, index);
+    }
+
+    const PaletteSubject& subject_;
+    uint8_t* working_;
+    SwatchGrid grid_;
+    WindowRecord window_{};
+    Label title_{};
+    Button buttons_[button_count]{};
+};
+
+} // namespace
+
+bool edit_palette(const PaletteSubject& subject) {
+    auto* working = static_cast<uint8_t*>(dos_alloc(palette_bytes));
+    if (working == nullptr) {
+        error_box(error_allocating_memory);
+        return false;
+    }
+    std::memcpy(working, subject.palette, palette_bytes);
+    const uint16_t left = *subject.left, right = *subject.right;
+    bool ok = false;
+    PaletteEditor editor(subject, working);
+    if (editor.open()) {
+        ok = editor.run();
+        editor.close();
+        if (ok) {
+            release_colour_cube();
+            std::memcpy(subject.palette, working, palette_bytes);
+        } else {
+            *subject.left = left;
+            *subject.right = right;
+        }
+    } else {
+        beep();
+    }
+    show_palette(subject.palette);
+    dos_free(working);
+    return ok;
+}

@@ -1,0 +1,35 @@
+// Loading and saving palettes through the file selector, in the folder of
+// support files.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Chooses a file on the directory with the pattern (such as "*.CMP") and
+// fills `chosen` (size bytes) with its DOS path; false when cancelled.
+using PaletteFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen,
+                                     size_t size);
+
+struct PaletteFileHooks {
+    // The folder of support files with its trailing backslash (size bytes);
+    // a chosen file's drive and directory replace it. Null: the current
+    // directory, remembered nowhere.
+    char* support_dir;
+    size_t support_dir_size;
+    // Null: the file selector at (48, 48) with the configuration's drives.
+    PaletteFileSelector select;
+};
+extern PaletteFileHooks palette_file_hooks;
+
+// The program's selector: the file selector at (48, 48) offering the
+// configuration's drive_map.
+bool select_palette_file(const char* directory, const char* pattern, char* chosen, size_t size);
+
+// Chooses a file and reads it; the palette changes only on success. False
+// when cancelled or the file holds no palette (the caller says so).
+bool load_palette(uint8_t* palette);
+
+// Chooses a name, saved with the configuration's palette extension; an
+// existing file is replaced only after "Overwrite existing file?" is
+// answered "Ok". A failed write shows "Error writing file". False when
+// nothing was written.
+bool save_palette(const uint8_t* palette);
