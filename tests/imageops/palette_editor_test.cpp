@@ -42,7 +42,7 @@ std::vector<std::pair<int, int>> to_track_end(int y) {
     for (int x = 78; x <= 294; x += 4) points.emplace_back(x, y);
     return points;
 }
-constexpr int ok_button = 0, cancel_button = 1, edit_button = 2, load_button = 4;
+constexpr int ok_button = 0, cancel_button = 1, edit_button = 2, save_button = 3, load_button = 4;
 
 class PaletteEditorTest : public PaintScreen {
 protected:
@@ -223,6 +223,39 @@ TEST_F(PaletteEditorTest, LoadShowsTheFileAndAFailureIsReported) {
     EXPECT_TRUE(run(16, loading));
     EXPECT_EQ(palette, loaded);
     EXPECT_EQ(hardware_palette(), loaded);
+}
+
+TEST_F(PaletteEditorTest, SaveWritesTheWorkingPaletteEvenWhenTheEditorIsCancelled) {
+    static TempDrive* drive_for_select = nullptr;
+    TempDrive drive;
+    drive_for_select = &drive;
+    palette_file_hooks.select = [](const char*, const char*, char* chosen, size_t size) {
+        std::snprintf(chosen, size, "%s", drive_for_select->dos("EDITED.CMP").c_str());
+        return true;
+    };
+    const std::vector<uint8_t> original = palette;
+    DialogScript script;
+    click_button(script, edit_button); // the left-button colour, 0
+    script.drag(to_track_end(74), 1).key(key_word_enter).idle();
+    click_button(script, save_button);
+    click_button(script, cancel_button);
+    EXPECT_FALSE(run(16, script));
+    EXPECT_EQ(palette, original);
+    std::vector<uint8_t> saved(768, 0);
+    ASSERT_TRUE(read_palette_file(drive.dos("EDITED.CMP").c_str(), saved.data()));
+    std::vector<uint8_t> expected = original;
+    expected[0] = 255;
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(PaletteEditorTest, ADialogThatCannotOpenBeepsAndReloadsTheHardwarePalette) {
+    fb_set_palette(headless_framebuffer(), std::vector<uint8_t>(768, 77).data(), 256);
+    dos_set_memory_budget(4096); // the working copy, not the saved screen
+    DialogScript script;
+    script.idle();
+    EXPECT_FALSE(run(16, script));
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(hardware_palette(), palette);
 }
 
 TEST_F(PaletteEditorTest, AClickOutsideTheSwatchesBeeps) {
