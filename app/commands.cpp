@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/canvas_view.h"
 #include "app/directories.h"
+#include "app/main_loop.h"
 #include "app/picture_setup.h"
 #include "files/command_close.h"
 #include "files/command_file_type.h"
@@ -20,6 +21,9 @@
 #include "imageops/palette_editor.h"
 #include "imageops/palette_file_commands.h"
 #include "paint/brush_editor.h"
+#include "paint/selection_commands.h"
+#include "paint/selection_float.h"
+#include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
 #include "screen/colours.h"
@@ -76,10 +80,10 @@ const CommandRow command_rows[] = {
     {&file_menu, file_get_info, get_info_entry},
     {&file_menu, file_file_type, file_type_entry},
     {&file_menu, file_quit, quit_entry},
-    {&edit_menu, edit_cut, not_built_in},
-    {&edit_menu, edit_copy, not_built_in},
-    {&edit_menu, edit_paste, not_built_in},
-    {&edit_menu, edit_clear, not_built_in},
+    {&edit_menu, edit_cut, cut_entry},
+    {&edit_menu, edit_copy, copy_entry},
+    {&edit_menu, edit_paste, paste_entry},
+    {&edit_menu, edit_clear, clear_entry},
     {&edit_menu, edit_invert, not_built_in},
     {&edit_menu, edit_flip_vertical, not_built_in},
     {&edit_menu, edit_flip_horizontal, not_built_in},
@@ -118,4 +122,9 @@ void bind_menu_commands() {
     palette_file_hooks.support_dir = support_dir;
     palette_file_hooks.support_dir_size = directory_size;
     fmt_set_unload_hook(release_colour_cube);
+    tool_hooks.drop_selection = drop_selection;
+    tool_hooks.selection_press = drag_selection;
+    keyboard_passes.nudge_selection = nudge_selection;
+    picture_resets.selection = reset_selection;
+    picture_resets.clipboard = reset_clipboard;
 }

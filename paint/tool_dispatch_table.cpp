@@ -2,6 +2,7 @@
 // as they are built in; the magnifier's comes from the canvas view.
 #include "paint/canvas_clip.h"
 #include "paint/drawing_tools.h"
+#include "paint/selection_tools.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 
@@ -24,8 +25,8 @@ void pick_colour(const ToolPress& press) {
 } // namespace
 
 ToolEntry tool_table[18] = {
-    /* rectangle selection */ {RubberBand::frame, nullptr, nullptr, false},
-    /* freehand selection */ {RubberBand::none, nullptr, nullptr, false},
+    /* rectangle selection */ {RubberBand::frame, finish_rectangle_selection, nullptr, false},
+    /* freehand selection */ {RubberBand::none, nullptr, run_freehand_selection, false},
     /* text */ {RubberBand::none, nullptr, nullptr, false},
     /* line */ {RubberBand::line, finish_line, nullptr, true},
     /* filled rectangle */ {RubberBand::frame, finish_filled_rectangle, nullptr, true},
