@@ -5,6 +5,7 @@
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/brush_set.h"
+#include "paint/selection_commands.h"
 #include "paint/tool_box.h"
 #include "paint/tool_state.h"
 #include "resources/startup_resources.h"
@@ -67,5 +68,7 @@ void run_startup_function_step(uint16_t function) {
 
 void release_images_step() {
     picture = bitmap_release(picture);
+    reset_selection();
+    reset_clipboard();
     app_state.picture_open = 0;
 }

@@ -1,6 +1,7 @@
 // The floating selection in the program: the tool table, the main loop's
 // nudge, the Edit menu's shortcuts and the picture set-up's resets.
 #include "app/main_loop.h"
+#include "app/program_steps.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
@@ -71,6 +72,19 @@ TEST_F(SelectionWiringTest, ANewPictureEmptiesTheClipboard) {
     // Paste of the emptied clipboard does nothing.
     paste_command();
     EXPECT_EQ(app_state.selection_floating, 0);
+}
+
+TEST_F(SelectionWiringTest, TheTearDownReleasesTheSelectionAndTheClipboard) {
+    start_program("drag 100 100 140 130");
+    open_picture(640, 480);
+    passes(1);
+    ASSERT_TRUE(copy_command());
+    ASSERT_NE(selection.image, nullptr);
+    release_images_step();
+    EXPECT_EQ(picture, nullptr);
+    EXPECT_EQ(selection.image, nullptr);
+    EXPECT_EQ(selection.background, nullptr);
+    EXPECT_EQ(clipboard.picture, nullptr);
 }
 
 } // namespace

@@ -57,6 +57,17 @@ TEST_F(SelectionFloatTest, APressAndReleaseOnOnePointLiftsNothing) {
     EXPECT_FALSE(entry_enabled(edit_cut));
 }
 
+TEST_F(SelectionFloatTest, ALiftThatLiftsNothingKeepsADroppedSelectionUncommitted) {
+    lift(100, 100, 140, 130);
+    press_and_drag({{110, 110}, {210, 110}});
+    press_and_drag({{400, 400}}); // drops it: the canvas is newer than the picture
+    ASSERT_NE(app_state.canvas_newer, 0);
+    lift(300, 300, 300, 300);
+    EXPECT_NE(app_state.canvas_newer, 0);
+    lift(300, 300, 340, 340);
+    EXPECT_NE(app_state.canvas_newer, 0);
+}
+
 TEST_F(SelectionFloatTest, LiftingEnablesTheEditEntriesAndDroppingDisablesThem) {
     lift(100, 100, 140, 130);
     for (const uint16_t entry : {edit_cut, edit_copy, edit_clear, edit_invert, edit_rotate_270, edit_matrix})
