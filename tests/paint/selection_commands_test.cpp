@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/paint/selection_fixture.h"
 
 namespace {
@@ -108,6 +110,7 @@ struct EraseCase {
     const char* name;
     bool cut;      // else Clear
     bool freehand; // else the rectangle (150, 150)-(190, 190)
+    friend void PrintTo(const EraseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionEraseTest : public SelectionTest, public ::testing::WithParamInterface<EraseCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/paint/selection_fixture.h"
 
 namespace {
@@ -10,6 +12,7 @@ struct LeftBehindCase {
     const char* name;
     uint8_t shift_flags; // at the release of the lifting drag
     bool copy_stays;     // the lifted pixels stay behind, else the right colour
+    friend void PrintTo(const LeftBehindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionLeftBehindTest : public SelectionTest,
@@ -87,6 +90,7 @@ struct EdgeCase {
     const char* name;
     std::pair<int, int> to; // where the drag from (110, 110) ends
     Rect expected;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionEdgeTest : public SelectionTest, public ::testing::WithParamInterface<EdgeCase> {};
@@ -136,6 +140,7 @@ struct NudgeCase {
     uint16_t key;
     int dx, dy;
     bool taken; // the key is read from the buffer
+    friend void PrintTo(const NudgeCase& c, std::ostream* os) { *os << "key " << c.key; }
 };
 
 class SelectionNudgeTest : public SelectionTest, public ::testing::WithParamInterface<NudgeCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <functional>
 
@@ -14,6 +16,7 @@ struct OutlineCase {
     std::vector<Point> points;
     // Whether the pixel (relative to the bounds' top left) is selected.
     std::function<bool(int x, int y)> selected;
+    friend void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OutlineMaskTest : public ::testing::TestWithParam<OutlineCase> {};
