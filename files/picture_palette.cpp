@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "imageops/palette_luminance.h"
+#include "screen/luminance.h"
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
 

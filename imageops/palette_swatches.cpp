@@ -1,15 +1,12 @@
 #include "imageops/palette_swatches.h"
 
-#include "imageops/palette_luminance.h"
+#include "screen/luminance.h"
 #include "screen/screen_driver.h"
 #include "ui/drawing.h"
+#include "ui/font_glyph.h"
 #include "ui/messages.h"
 
 namespace {
-
-constexpr uint8_t font[256 * 8] = {
-#include "data/font_cp437_8x8.inc"
-};
 
 constexpr int glyph = 8;
 constexpr int swatch_extent = 8; // from the top-left corner to the inclusive bottom-right one
@@ -32,7 +29,7 @@ void draw_marker(const SwatchGrid& grid, uint16_t index, uint16_t slot, int16_t 
     const bool light = luminance(grid.palette + 3 * index) > light_limit;
     const uint16_t set = ui_black(), clear = ui_white();
     uint8_t image[4 + glyph * glyph] = {glyph - 1, 0, glyph - 1, 0};
-    const uint8_t* rows = font + static_cast<unsigned char>(message(slot)[0]) * glyph;
+    const uint8_t* rows = font_glyph(static_cast<unsigned char>(message(slot)[0]));
     for (int row = 0; row < glyph; ++row)
         for (int column = 0; column < glyph; ++column) {
             const bool on = (rows[row] & (0x80 >> column)) != 0;

@@ -4,13 +4,10 @@
 
 #include "platform/dos_memory.h"
 #include "ui/drawing.h"
+#include "ui/font_glyph.h"
 #include "ui/messages.h"
 
 namespace {
-
-constexpr uint8_t font[256 * 8] = {
-#include "data/font_cp437_8x8.inc"
-};
 
 constexpr int swatch = 8;
 constexpr int swatch_image_size = 4 + swatch * swatch;
@@ -36,7 +33,7 @@ void put_size(uint8_t* image, int width, int height) {
 const uint8_t* glyph_icon(uint16_t slot) {
     const auto c = static_cast<unsigned char>(message(slot)[0]);
     put_size(mark_icon, swatch, swatch);
-    std::memcpy(mark_icon + 4, font + c * swatch, swatch);
+    std::memcpy(mark_icon + 4, font_glyph(c), swatch);
     return mark_icon;
 }
 

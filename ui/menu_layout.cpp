@@ -1,5 +1,6 @@
 #include "ui/menu_layout.h"
 
+#include "screen/luminance.h"
 #include "ui/drawing.h"
 #include "ui/icons.h"
 
@@ -21,8 +22,6 @@ int16_t at(int v) { return static_cast<int16_t>(v); }
 
 // The luminance below which a swatch counts as dark.
 constexpr int dark_limit = 129;
-
-int luminance(const uint8_t rgb[3]) { return rgb[0] * 30 / 100 + rgb[1] * 59 / 100 + rgb[2] * 11 / 100; }
 
 void draw_list_entry(const MenuEntry& entry, const Rect& area, int i) {
     const int16_t y = at(area.top + line_height * i + 1);

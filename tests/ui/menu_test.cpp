@@ -7,6 +7,7 @@
 #include "platform/bios_keyboard.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/icons.h"
+#include "ui/font_glyph.h"
 #include "ui/menu.h"
 #include "ui/menu_colour.h"
 #include "ui/menu_layout.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr uint8_t font[256 * 8] = {
-#include "data/font_cp437_8x8.inc"
-};
 
 struct Call {
     uint16_t index, buttons;
@@ -196,8 +194,8 @@ TEST_F(MenuTest, SwatchMarksAreAndedOnLightSwatchesAndInvertedAndOredOnDarkOnes)
     };
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            const bool f = (font['F' * 8 + y] & (0x80 >> x)) != 0;
-            const bool b = (font['B' * 8 + y] & (0x80 >> x)) != 0;
+            const bool f = (font_glyph('F')[y] & (0x80 >> x)) != 0;
+            const bool b = (font_glyph('B')[y] & (0x80 >> x)) != 0;
             EXPECT_EQ(s.at(cell(200).x + x, cell(200).y + y), f ? 0 : 200) << x << "," << y;
             EXPECT_EQ(s.at(cell(100).x + x, cell(100).y + y), b ? 255 : 100) << x << "," << y;
         }
@@ -210,7 +208,7 @@ TEST_F(MenuTest, SwatchMarksAreAndedOnLightSwatchesAndInvertedAndOredOnDarkOnes)
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(both.at(cell(200).x + x, cell(200).y + y),
-                      (font['*' * 8 + y] & (0x80 >> x)) != 0 ? 0 : 200);
+                      (font_glyph('*')[y] & (0x80 >> x)) != 0 ? 0 : 200);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The brightness of a colour as the program weighs it: the palette sort of
-// opened pictures, the marker colour of the palette editor and printing.
+// opened pictures, the marks of the colour swatches, and printing.
 #pragma once
 #include <cstdint>
 
