@@ -12,9 +12,8 @@
 #include "screen/pointer_shapes.h"
 #include "screen/screen_driver.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
-#include "ui/hit_test.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
@@ -60,19 +59,13 @@ public:
     // True for "Ok".
     bool run() {
         for (;;) {
-            dialog_keys(window_);
-            Point p{};
-            const uint16_t buttons = get_event(p);
-            if (buttons == 0) continue;
-            const uint16_t bits = hit_test(p, window_);
-            Button* button = (bits & kind_button) != 0 ? find_button(p, window_) : nullptr;
-            if (button != nullptr) {
-                press_button(button);
-                const auto which = static_cast<EditorButton>(button - buttons_);
+            const DialogPress press = next_dialog_press(window_);
+            if (press.button != nullptr) {
+                const auto which = static_cast<EditorButton>(press.button - buttons_);
                 if (which == button_ok || which == button_cancel) return which == button_ok;
-                act(which, buttons);
-            } else if (const int index = swatch_at(grid_, p); index >= 0) {
-                choose(static_cast<uint16_t>(index), buttons);
+                act(which, press.buttons);
+            } else if (const int index = swatch_at(grid_, press.at); index >= 0) {
+                choose(static_cast<uint16_t>(index), press.buttons);
                 wait_for_release();
             } else {
                 beep();

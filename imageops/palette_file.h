@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/support_file_save.h"
+
 constexpr const char* palette_file_description = "16/256 colour palette";
 constexpr uint16_t palette_bytes = 768;
-constexpr size_t palette_path_size = 80; // a DOS path and its NUL
+constexpr size_t palette_path_size = support_path_size;
 
 // Reads the first "CMAP" entry of any resource file, whatever its id, when
 // it holds at least 768 bytes; only those are read. The palette changes
@@ -17,8 +19,3 @@ bool read_palette_file(const char* path, uint8_t* palette);
 // Makes the file (replacing one of that name) and writes the palette; a
 // file made but not opened again is deleted. False when anything failed.
 bool write_palette_file(const char* path, const uint8_t* palette);
-
-// The name a chosen file is saved under: the chosen path with its
-// extension, if any, replaced by "." and the given one. False when the
-// result does not fit in `size` bytes.
-bool palette_file_path(const char* chosen, const char* extension, char* out, size_t size);

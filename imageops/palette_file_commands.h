@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/support_file_chooser.h"
+
 // Chooses a file on the directory with the pattern (such as "*.CMP") and
 // fills `chosen` (size bytes) with its DOS path; false when cancelled.
-using PaletteFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen,
-                                     size_t size);
+using PaletteFileSelector = SupportFileSelector;
 
 struct PaletteFileHooks {
     // The folder of support files with its trailing backslash (size bytes);
@@ -15,14 +16,11 @@ struct PaletteFileHooks {
     // directory, remembered nowhere.
     char* support_dir;
     size_t support_dir_size;
-    // Null: the file selector at (48, 48) with the configuration's drives.
+    // Null: select_support_file, the file selector at (48, 48) with the
+    // configuration's drives.
     PaletteFileSelector select;
 };
 extern PaletteFileHooks palette_file_hooks;
-
-// The program's selector: the file selector at (48, 48) offering the
-// configuration's drive_map.
-bool select_palette_file(const char* directory, const char* pattern, char* chosen, size_t size);
 
 // Chooses a file and reads it; the palette changes only on success. False
 // when cancelled or the file holds no palette (the caller says so).

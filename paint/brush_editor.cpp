@@ -6,7 +6,7 @@
 #include "paint/brush_set.h"
 #include "platform/dos_memory.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/hit_test.h"
 #include "ui/icon_button.h"
@@ -83,16 +83,12 @@ public:
     // True for "Ok".
     bool run() {
         for (;;) {
-            dialog_keys(window_);
-            Point p{};
-            const uint16_t buttons = get_event(p);
-            if (buttons == 0) continue;
-            const uint16_t bits = hit_test(p, window_);
-            Button* button = (bits & kind_button) != 0 ? find_button(p, window_) : nullptr;
-            IconButton* icon = (bits & kind_icon_button) != 0 ? find_icon_button(p, window_) : nullptr;
-            if (button != nullptr) {
-                press_button(button);
-                switch (button - buttons_) {
+            const DialogPress press = next_dialog_press(window_);
+            const Point p = press.at;
+            IconButton* icon =
+                (press.bits & kind_icon_button) != 0 ? find_icon_button(p, window_) : nullptr;
+            if (press.button != nullptr) {
+                switch (press.button - buttons_) {
                 case 0: return true;
                 case 1: return false;
                 case 2: load(); break;
@@ -101,7 +97,7 @@ public:
             } else if (icon != nullptr) {
                 pick(*icon);
             } else if (point_in_rect(p, grid_rect)) {
-                stroke(p, buttons);
+                stroke(p, press.buttons);
             } else {
                 beep();
             }

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "paint/brush_set.h"
+#include "ui/support_file_save.h"
 
 constexpr const char* brush_file_description = "Kestrane brush set";
 constexpr uint16_t brush_file_write_error = 4; // "Error writing file"
-constexpr size_t brush_path_size = 80;         // a DOS path and its NUL
+constexpr size_t brush_path_size = support_path_size;
 
 // Reads the set from the file; the set changes only when the file opens,
 // holds "BRSH" id 0 of exactly 288 bytes and they are read.
@@ -17,7 +18,3 @@ bool load_brush_file(const char* path, BrushSet& set);
 // Makes the file (replacing one of that name); returns 0, or 4 when it
 // cannot be made or written (a file made but not opened is deleted).
 uint16_t save_brush_file(const char* path, const BrushSet& set);
-
-// The name a chosen file is saved under: its base name with "." and the
-// extension. False when the result does not fit in `size` bytes.
-bool brush_file_path(const char* chosen, const char* extension, char* out, size_t size);

@@ -4,15 +4,14 @@
 #include <cstdint>
 
 #include "paint/brush_set.h"
+#include "ui/support_file_chooser.h"
 
 // Chooses a file on the directory with the pattern (such as "*.BRS") and
 // fills `chosen` (size bytes) with its DOS path; false when cancelled. The
-// program's is the file selector at (48, 48) with the configuration's
-// drives and no filter; null puts it back.
-using BrushFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen,
-                                   size_t size);
+// program's is select_support_file, the file selector at (48, 48) with the
+// configuration's drives and no filter; null puts it back.
+using BrushFileSelector = SupportFileSelector;
 void set_brush_file_selector(BrushFileSelector selector);
-bool select_brush_file(const char* directory, const char* pattern, char* chosen, size_t size);
 
 // The directory last used for brush files (with its trailing backslash);
 // until one is set it is the current directory.

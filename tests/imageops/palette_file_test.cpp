@@ -15,6 +15,7 @@
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"
 #include "tests/support/host_bytes.h"
+#include "tests/support/resource_files.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -39,15 +40,15 @@ protected:
 
     // A resource file holding the entries in order, each filled from its seed.
     void make_file(const char* description, std::initializer_list<Entry> entries) {
-        ASSERT_TRUE(res_create(path.c_str(), description));
-        const DosHandle handle = res_open(path.c_str());
-        ASSERT_NE(handle, 0);
+        std::vector<std::vector<uint8_t>> data;
         for (const Entry& e : entries) {
-            std::vector<uint8_t> data = numbered_palette(e.seed);
-            data.resize(e.length, e.seed);
-            ASSERT_TRUE(res_append(handle, e.type, e.id, e.length, data.data()));
+            data.push_back(numbered_palette(e.seed));
+            data.back().resize(e.length, e.seed);
         }
-        res_close(handle);
+        std::vector<MadeEntry> made;
+        for (const Entry& e : entries)
+            made.push_back({e.type, e.id, e.length, data[made.size()].data()});
+        ASSERT_TRUE(make_resource_file(path.c_str(), description, made));
     }
 };
 
@@ -64,11 +65,7 @@ TEST_F(PaletteFileTest, WrittenPaletteReadsBackAsOneEntryWithItsDescription) {
     ResourceEntry entry{};
     ASSERT_TRUE(res_find(handle, "CMAP", 0, &entry));
     EXPECT_EQ(entry.length, palette_bytes);
-    ResourceHeader header{};
-    uint32_t at = 0;
-    ASSERT_TRUE(dos_seek(handle, 0, dos_seek_start, &at));
-    ASSERT_TRUE(res_read(&header, handle, sizeof header));
-    EXPECT_STREQ(header.description, "16/256 colour palette");
+    EXPECT_EQ(resource_description(handle), "16/256 colour palette");
     res_close(handle);
 }
 
@@ -102,28 +99,6 @@ TEST_F(PaletteFileTest, NotAResourceFileOrMissingLeavesThePalette) {
     EXPECT_FALSE(read_palette_file(path.c_str(), palette.data()));
     EXPECT_FALSE(read_palette_file(drive.dos("NONE.CMP").c_str(), palette.data()));
     EXPECT_EQ(palette, std::vector<uint8_t>(palette_bytes, 0xAB));
-}
-
-TEST(PaletteFilePathTest, TheExtensionIsReplaced) {
-    struct Case {
-        const char* chosen;
-        const char* expected; // null: does not fit
-    };
-    const Case cases[] = {
-        {"C:\\PALS\\MYPAL.TXT", "C:\\PALS\\MYPAL.CMP"},
-        {"C:\\PALS\\MYPAL", "C:\\PALS\\MYPAL.CMP"},
-        {"C:\\A.B\\MYPAL", "C:\\A.B\\MYPAL.CMP"},
-        {"C:\\PALS\\MYPAL.", "C:\\PALS\\MYPAL.CMP"},
-        {"C:\\0123456789\\0123456789\\0123456789\\0123456789\\0123456789\\0123456789\\ABCDEFGH.X", nullptr},
-    };
-    for (const Case& c : cases) {
-        char out[palette_path_size] = {};
-        const bool fits = palette_file_path(c.chosen, "CMP", out, sizeof out);
-        EXPECT_EQ(fits, c.expected != nullptr) << c.chosen;
-        if (c.expected != nullptr) {
-            EXPECT_STREQ(out, c.expected);
-        }
-    }
 }
 
 // The commands with a selector that answers from the test.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/resource_file.h"
+#include "tests/support/resource_files.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -24,12 +25,9 @@ protected:
 
     // A resource file holding one entry of the type, id and length.
     void make_file(const char* type, uint32_t id, uint16_t length) {
-        ASSERT_TRUE(res_create(path.c_str(), brush_file_description));
-        const DosHandle handle = res_open(path.c_str());
-        ASSERT_NE(handle, 0);
         const BrushSet set = edited();
-        ASSERT_TRUE(res_append(handle, type, id, length, &set));
-        res_close(handle);
+        ASSERT_TRUE(make_resource_file(path.c_str(), brush_file_description,
+                                       {{type, id, length, &set}}));
     }
 };
 
@@ -43,11 +41,7 @@ TEST_F(BrushFileTest, SavedSetLoadsBackAndNamesItself) {
     const DosHandle handle = res_open(path.c_str());
     ASSERT_NE(handle, 0);
     EXPECT_EQ(res_count(handle, "BRSH"), 1);
-    ResourceHeader header{};
-    uint32_t at = 0;
-    ASSERT_TRUE(dos_seek(handle, 0, dos_seek_start, &at));
-    ASSERT_TRUE(res_read(&header, handle, sizeof header));
-    EXPECT_STREQ(header.description, "Kestrane brush set");
+    EXPECT_EQ(resource_description(handle), "Kestrane brush set");
     res_close(handle);
 }
 
@@ -85,27 +79,6 @@ TEST_F(BrushFileTest, FilesWithoutTheRightEntryLeaveTheSetAlone) {
 TEST_F(BrushFileTest, UnwritablePlaceIsAWriteError) {
     EXPECT_EQ(save_brush_file(drive.dos("NODIR\\SET.BRS").c_str(), builtin_brush_set),
               brush_file_write_error);
-}
-
-TEST_F(BrushFileTest, SavedNameTakesTheExtension) {
-    struct Case {
-        const char* chosen;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"T:\\BRUSHES.OLD", "T:\\BRUSHES.BRS"},
-        {"T:\\BRUSHES", "T:\\BRUSHES.BRS"},
-        {"T:\\DIR.X\\NAME", "T:\\DIR.X\\NAME.BRS"},
-        {"NAME.", "NAME.BRS"},
-    };
-    for (const Case& c : cases) {
-        char out[brush_path_size];
-        ASSERT_TRUE(brush_file_path(c.chosen, "BRS", out, sizeof out));
-        EXPECT_STREQ(out, c.expected);
-    }
-    char small[13]; // "T:\\BRUSH.BRS" and its NUL
-    EXPECT_FALSE(brush_file_path("T:\\BRUSHES", "BRS", small, sizeof small));
-    EXPECT_TRUE(brush_file_path("T:\\BRUSH", "BRS", small, sizeof small));
 }
 
 } // namespace
