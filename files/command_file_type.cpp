@@ -8,7 +8,7 @@
 #include "platform/dos_memory.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/hit_test.h"
 #include "ui/label.h"
@@ -66,16 +66,11 @@ struct FileTypeDialog {
 
     void run() {
         for (;;) {
-            dialog_keys(window);
-            Point p{};
-            if (get_event(p) == 0) continue;
-            const uint16_t bits = hit_test(p, window);
-            Button* pressed = (bits & kind_button) != 0 ? find_button(p, window) : nullptr;
-            if (pressed == &ok) {
-                press_button(pressed);
-                return;
-            }
-            if (CheckBox* box = (bits & kind_check_box) != 0 ? find_check_box(p, window) : nullptr)
+            const DialogPress press = next_dialog_press(window);
+            if (press.button == &ok) return;
+            CheckBox* box =
+                (press.bits & kind_check_box) != 0 ? find_check_box(press.at, window) : nullptr;
+            if (box != nullptr)
                 choose(*box);
             else
                 beep();

@@ -11,7 +11,7 @@
 #include "platform/dos_search.h"
 #include "resources/config_block.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/file_selector.h"
 #include "ui/file_selector_path.h"
@@ -93,18 +93,7 @@ struct InfoWindow {
     }
 
     void wait_for_ok() {
-        for (;;) {
-            dialog_keys(window);
-            Point p{};
-            if (get_event(p) == 0) continue;
-            Button* pressed =
-                (hit_test(p, window) & kind_button) != 0 ? find_button(p, window) : nullptr;
-            if (pressed == &ok) {
-                press_button(pressed);
-                return;
-            }
-            beep();
-        }
+        while (next_dialog_press(window).button != &ok) beep();
     }
 };
 

@@ -6,7 +6,7 @@
 #include "resources/config_block.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/edit_field.h"
 #include "ui/hit_test.h"
@@ -96,15 +96,10 @@ struct NewDialog {
     // True for "Ok", false for "Cancel".
     bool run() {
         for (;;) {
-            dialog_keys(window);
-            Point p{};
-            if (get_event(p) == 0) continue;
-            const uint16_t bits = hit_test(p, window);
-            if ((bits & kind_button) != 0 && find_button(p, window) != nullptr) {
-                Button* pressed = find_button(p, window);
-                press_button(pressed);
-                return pressed == &ok;
-            }
+            const DialogPress press = next_dialog_press(window);
+            if (press.button != nullptr) return press.button == &ok;
+            const uint16_t bits = press.bits;
+            const Point p = press.at;
             if (CheckBox* box = (bits & kind_check_box) != 0 ? find_check_box(p, window) : nullptr) {
                 choose(*box);
             } else if (EditField* field =

@@ -5,7 +5,7 @@
 
 #include "imageops/grid_settings.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/edit_field.h"
 #include "ui/hit_test.h"
@@ -67,15 +67,12 @@ void set_grid_size(uint16_t, uint16_t) {
     add_spacing_field(window, vertical, at(frame.top, 54), grid_settings.vertical, msg_vertical);
 
     for (bool done = false; !done;) {
-        dialog_keys(window);
-        Point p{};
-        if (get_event(p) == 0) continue;
-        const uint16_t bits = hit_test(p, window);
-        if ((bits & kind_button) != 0 && find_button(p, window) != nullptr) {
-            press_button(&ok);
-            done = true;
-        } else if (EditField* field = (bits & kind_edit_field) != 0 ? find_edit_field(p, window)
-                                                                    : nullptr) {
+        const DialogPress press = next_dialog_press(window);
+        if (press.button != nullptr) {
+            done = true; // "Ok" is the window's one button
+        } else if (EditField* field = (press.bits & kind_edit_field) != 0
+                                          ? find_edit_field(press.at, window)
+                                          : nullptr) {
             focus_edit_field(*field);
             draw_edit_field(*field);
             wait_for_release();

@@ -4,7 +4,7 @@
 
 #include "screen/screen_driver.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/hit_test.h"
 #include "ui/label.h"
@@ -61,18 +61,12 @@ public:
     // True for "Ok".
     bool run() {
         for (;;) {
-            dialog_keys(window_);
-            Point p{};
-            if (get_event(p) == 0) continue;
-            const uint16_t bits = hit_test(p, window_);
-            Button* button = (bits & kind_button) != 0 ? find_button(p, window_) : nullptr;
-            ScrollBar* slider = (bits & kind_hscroll) != 0 ? find_scroll_bar(p, window_) : nullptr;
-            if (button != nullptr) {
-                press_button(button);
-                return button == &ok_;
-            }
+            const DialogPress press = next_dialog_press(window_);
+            if (press.button != nullptr) return press.button == &ok_;
+            ScrollBar* slider =
+                (press.bits & kind_hscroll) != 0 ? find_scroll_bar(press.at, window_) : nullptr;
             if (slider != nullptr) {
-                track_scroll_bar(*slider, bits);
+                track_scroll_bar(*slider, press.bits);
                 moved(static_cast<int>(slider - sliders_));
             } else {
                 beep();

@@ -1,13 +1,12 @@
+#include "ui/dialog_press.h"
 #include "ui/message_box.h"
 
 #include <cstring>
 
 #include "screen/pointer_shapes.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
 #include "ui/drawing.h"
 #include "ui/emblem.h"
-#include "ui/hit_test.h"
 #include "ui/icon_button.h"
 #include "ui/label.h"
 #include "ui/messages.h"
@@ -54,19 +53,9 @@ uint16_t run_box(const uint16_t* button_slots, int buttons, const BoxLine* lines
     for (int i = 0; i < line_count; ++i)
         add_label(window, label[i], label_x, lines[i].y, lines[i].text, control_enabled);
 
-    uint16_t chosen = 0;
-    while (chosen == 0) {
-        dialog_keys(window);
-        Point p{};
-        if (get_event(p) == 0) continue;
-        Button* pressed = (hit_test(p, window) & kind_button) != 0 ? find_button(p, window) : nullptr;
-        if (pressed == nullptr) {
-            beep();
-            continue;
-        }
-        press_button(pressed);
-        chosen = static_cast<uint16_t>(pressed - button + 1);
-    }
+    Button* pressed = nullptr;
+    while ((pressed = next_dialog_press(window).button) == nullptr) beep();
+    const auto chosen = static_cast<uint16_t>(pressed - button + 1);
     close_window(window);
     return chosen;
 }
