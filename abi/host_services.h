@@ -5,6 +5,7 @@
 #ifndef KSTV_ABI_HOST_SERVICES_H
 #define KSTV_ABI_HOST_SERVICES_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -51,6 +52,11 @@ typedef struct KstvHostServices {
      * null removes it. Without a device a tone is silent. */
     void (*set_speaker)(void (*tone)(uint16_t frequency, uint16_t milliseconds));
 } KstvHostServices;
+
+/* Whether the host's table reaches the member: hosts built before a member
+ * was appended have a smaller table. */
+#define KSTV_HOST_HAS(host, member) \
+    ((host)->size >= offsetof(KstvHostServices, member) + sizeof((host)->member))
 
 #ifdef __cplusplus
 }

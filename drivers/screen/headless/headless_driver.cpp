@@ -120,7 +120,7 @@ bool start() {
     if (!script_parse(text, &state.script, &error))
         end_process(script_error_status, "script error: " + error);
     host->set_key_pump(key_pump);
-    if (host->size >= offsetof(KstvHostServices, set_speaker) + sizeof host->set_speaker)
+    if (KSTV_HOST_HAS(host, set_speaker))
         host->set_speaker(tone);
     return true;
 }
@@ -128,7 +128,7 @@ bool start() {
 void stop() {
     const KstvHostServices* host = driver_core().host;
     host->set_key_pump(nullptr);
-    if (host->size >= offsetof(KstvHostServices, set_speaker) + sizeof host->set_speaker)
+    if (KSTV_HOST_HAS(host, set_speaker))
         host->set_speaker(nullptr);
     if (state.log != nullptr) std::fclose(state.log);
     state.log = nullptr;

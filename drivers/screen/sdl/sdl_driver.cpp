@@ -5,7 +5,6 @@
 // nothing.
 #include <SDL.h>
 
-#include <cstddef>
 #include <cstdlib>
 
 #include "drivers/screen/common/bios_keys.h"
@@ -129,10 +128,6 @@ int window_scale() {
     return scale >= 1 && scale <= largest_scale ? scale : default_scale;
 }
 
-bool speaker_service(const KstvHostServices* host) {
-    return host->size >= offsetof(KstvHostServices, set_speaker) + sizeof host->set_speaker;
-}
-
 bool start() {
     DriverCore& core = driver_core();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
@@ -144,14 +139,14 @@ bool start() {
     input = SdlInput{};
     input.audio = sdl_audio_open();
     core.host->set_key_pump(service);
-    if (input.audio && speaker_service(core.host)) core.host->set_speaker(tone);
+    if (input.audio && KSTV_HOST_HAS(core.host, set_speaker)) core.host->set_speaker(tone);
     return true;
 }
 
 void stop() {
     const KstvHostServices* host = driver_core().host;
     host->set_key_pump(nullptr);
-    if (speaker_service(host)) host->set_speaker(nullptr);
+    if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(nullptr);
     sdl_audio_close();
     sdl_window_close();
     SDL_Quit();
