@@ -4,31 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "platform/dos_path.h"
+#include "tests/support/temp_drive.h"
 
 class DosTempDrive : public ::testing::Test {
 protected:
     static constexpr uint8_t drive_t = 'T' - 'A';
-
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kstvXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = std::filesystem::canonical(pattern).string();
-        setenv("KSTV_DRIVE_T", root_.c_str(), 1);
-        dos_path_reset();
-    }
-
-    void TearDown() override {
-        unsetenv("KSTV_DRIVE_T");
-        dos_path_reset();
-        std::filesystem::remove_all(root_);
-    }
 
     std::string host(const std::string& relative) const { return root_ + "/" + relative; }
 
@@ -43,5 +28,7 @@ protected:
 
     void make_dir(const std::string& relative) const { std::filesystem::create_directories(host(relative)); }
 
-    std::string root_;
+    TempDrive drive_{'T'};
+    // The folder with its links resolved, as the layer gives host paths back.
+    std::string root_ = std::filesystem::canonical(drive_.host_dir()).string();
 };
