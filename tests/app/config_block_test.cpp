@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "resources/config_file.h"
+#include "tests/support/host_bytes.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -51,10 +51,7 @@ protected:
         std::ofstream file(drive.host("KSTV.EXE"), std::ios::binary | std::ios::trunc);
         file << bytes;
     }
-    std::string read() {
-        std::ifstream file(drive.host("KSTV.EXE"), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string read() { return read_host_file(drive.host("KSTV.EXE")); }
     ConfigLocate locate(uint32_t* offset, ConfigBlock* block) {
         const DosHandle file = dos_open(drive.dos("KSTV.EXE").c_str(), dos_read_write);
         EXPECT_NE(file, 0);
@@ -121,8 +118,7 @@ TEST_F(ConfigFileTest, WriteBackChangesOnlyTheBlock) {
 }
 
 TEST(BuiltProgram, HoldsOneBlockPointingAtItsOwnFolder) {
-    std::ifstream file(KSTV_PROGRAM_PATH, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string bytes = read_host_file(KSTV_PROGRAM_PATH);
     const std::string signature = std::string("KSTv\x02\x00\x00\x00\x64\x00", 10);
     const size_t first = bytes.find(signature);
     ASSERT_NE(first, std::string::npos);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "resources/resource_file.h"
 
@@ -73,13 +72,6 @@ void write_program_file(const std::string& host_path, const ConfigBlock& block) 
     file << "MZ" << std::string(fixture_block_offset - 2, '\x11');
     file.write(reinterpret_cast<const char*>(&block), sizeof block);
     file << std::string(500, '\x22');
-}
-
-std::string read_host_file(const std::string& host_path) {
-    std::ifstream file(host_path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 ConfigBlock block_in_program_file(const std::string& host_path) {

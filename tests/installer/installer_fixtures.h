@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/config_block.h"
+#include "tests/support/host_bytes.h"
 #include "tests/support/temp_drive.h"
 
 struct FixtureEntry {
@@ -27,7 +28,6 @@ std::string printer_driver_data(const std::string& name);
 
 // Writes a program file: filler bytes, the block at fixture_block_offset, filler.
 void write_program_file(const std::string& host_path, const ConfigBlock& block);
-std::string read_host_file(const std::string& host_path);
 ConfigBlock block_in_program_file(const std::string& host_path);
 
 void write_resource_file(const std::string& dos_path, const std::vector<FixtureEntry>& entries);

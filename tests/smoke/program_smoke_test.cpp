@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,11 @@
 
 #include <cstring>
 
+#include "tests/support/host_bytes.h"
 #include "tests/support/program_copy.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The file offset of a data symbol of a 64-bit ELF program, or npos.
 size_t symbol_offset(const std::string& file, const char* name) {
@@ -63,8 +58,8 @@ protected:
         return run_command("cd " + drive.host_dir() + " && KSTV_SCRIPT=script KSTV_LOG=log " +
                            "KSTV_POLL_LIMIT=20000 ./KSTV.EXE " + options);
     }
-    std::string log() { return read_file(drive.host("log")); }
-    std::string snap(const std::string& name) { return read_file(drive.host(name)); }
+    std::string log() { return read_host_file(drive.host("log")); }
+    std::string snap(const std::string& name) { return read_host_file(drive.host(name)); }
 };
 
 TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
@@ -101,7 +96,7 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
 }
 
 TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
-    std::string bytes = read_file(program);
+    std::string bytes = read_host_file(program);
     // The banner the program checks (the text may also lie elsewhere in the
     // file, in places the check does not read).
     const size_t at = symbol_offset(bytes, "program_banner");
@@ -130,7 +125,7 @@ TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
     ASSERT_EQ(converted.status, 0) << converted.output;
 
     // An 8-bit BMP: palette of 256 BGRA quads at 54, rows bottom-up.
-    const std::string bmp = read_file(drive.host("LINE.BMP"));
+    const std::string bmp = read_host_file(drive.host("LINE.BMP"));
     ASSERT_GE(bmp.size(), size_t{1078 + 640 * 480});
     const auto colour_at = [&](int x, int y) {
         const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
