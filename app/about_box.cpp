@@ -11,7 +11,7 @@
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
 #include "ui/button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
@@ -91,16 +91,7 @@ void draw_contents(const Rect& r, const uint8_t* bits, int width, int height) {
 
 // Until "Ok" is pressed (or chosen with Enter); every other press beeps.
 void run_dialog(WindowRecord& window, Button& ok) {
-    for (;;) {
-        dialog_keys(window);
-        Point point{};
-        if (get_event(point) == 0) continue;
-        if (point_in_rect(point, ok.rect)) {
-            press_button(&ok);
-            return;
-        }
-        beep();
-    }
+    while (next_dialog_press(window).button != &ok) beep();
 }
 
 } // namespace
