@@ -6,7 +6,9 @@
 #include "platform/dos_path.h"
 
 TempDrive::TempDrive(char letter) : letter_(letter) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kstv-test-XXXXXX").string();
+    // A valid 8.3 name keeps its own DOS form; a longer one would get an
+    // alias that shifts while parallel tests add and remove their folders.
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvXXXXXX").string();
     host_dir_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     const std::string variable = std::string("KSTV_DRIVE_") + letter_;
     setenv(variable.c_str(), host_dir_.c_str(), 1);
