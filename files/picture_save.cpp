@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "files/format_table.h"
+#include "files/row_packing.h"
 #include "imagemem/bitmap.h"
 #include "platform/dos_memory.h"
 #include "resources/config_block.h"
@@ -30,10 +31,7 @@ const uint8_t* next_row(void* context, uint16_t y) {
         return nullptr;
     const uint8_t* row = save.source(save.context, y);
     if (row == nullptr || save.packed == nullptr) return row;
-    const uint16_t width = save.info->width;
-    std::memset(save.packed, 0, (width + 7u) / 8u);
-    for (uint16_t x = 0; x < width; ++x)
-        if (row[x] != 0) save.packed[x / 8] |= static_cast<uint8_t>(0x80u >> (x % 8));
+    pack_row(row, save.info->width, save.packed);
     return save.packed;
 }
 

@@ -38,7 +38,7 @@ PrinterDriver* release_printer_driver(PrinterDriver* driver);
 // A mode name as the printer type table keeps it: at most 23 characters.
 using PrinterModeName = char[KSTV_PRINTER_DRIVER_MODE_NAME + 1];
 // Copies the driver's mode names (the first eight of its mode list, or its
-// name when it has no list) into names[0..]; returns how many (1 to 8).
+// name when it has no list) into names[0..]; returns how many (0 to 8).
 uint16_t printer_driver_mode_names(const PrinterDriver* driver,
                                    PrinterModeName names[KSTV_PRINTER_DRIVER_MODES]);
 
@@ -50,7 +50,7 @@ struct DriverJob {
     uint16_t height;
     uint16_t depth;
     bool rgb;                  // RGB rows, else packed bands
-    uint16_t bytes_per_row;    // (width + 7) / 8 for bands, 3 * width for RGB rows
+    uint32_t row_bytes;        // (width + 7) / 8 for bands, 3 * width for RGB rows
     uint16_t lines_per_band;   // 1 for RGB rows
     uint16_t band_count;       // rows already in the band
     uint8_t* buffer;           // the band or the RGB row (dos_alloc)
@@ -66,7 +66,8 @@ uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bit
 // Hands picture row y (one palette index per pixel, width bytes) to the
 // driver: into the band (packed, or dithered through the tone table's 256
 // levels for deeper pictures), flushed when full or at the last row; or as
-// an RGB row. tone is not read for 1-bit pictures or RGB rows.
+// an RGB row. tone is not read for 1-bit pictures or RGB rows. A null row
+// (one the picture could not reach) prints white.
 void driver_job_row(DriverJob* job, const uint8_t* row, uint16_t y, const uint8_t* tone);
 // Ends the job, also after a cancel: finish_job(" ", 1), end_job(), and
 // frees the buffer. The driver stays loaded.
