@@ -3,9 +3,9 @@
 // While it is enabled the character device "EMMXXXX0" exists and
 // interrupt 67h (ems_call) serves the functions below. The page frame is a
 // 64 KB window of four 16 KB physical pages inside the process; mapping a
-// logical page maps that page of the handle's host shared memory at that
-// place, so what the frame shows really switches, without copies, and only
-// the four mapped pages count as the process's resident memory. The
+// logical page brings that page of the handle's host shared memory into
+// the frame (platform/ems_frame.h), so what the frame shows really
+// switches, and only the frame counts as the process's resident memory. The
 // setting KSTV_EMS_PAGES gives the total number of 16 KB pages (0: no EMS);
 // by default as many as the free physical memory holds; at most FFFFh. It
 // is read at first use.
