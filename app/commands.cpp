@@ -20,6 +20,7 @@
 #include "imageops/colour_cube.h"
 #include "imageops/palette_editor.h"
 #include "imageops/palette_file_commands.h"
+#include "imageops/selection_filter.h"
 #include "paint/brush_editor.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
@@ -66,6 +67,14 @@ void with_picture(uint16_t index, uint16_t buttons) {
     if (app_state.picture_open != 0) command(index, buttons);
 }
 
+// Filters of the floating selection image, while a picture is open and a
+// selection floats.
+template <void (*filter)(const FilterSubject&)>
+void filter_selection(uint16_t, uint16_t) {
+    if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
+    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection});
+}
+
 const CommandRow command_rows[] = {
     {&desk_menu, desk_clipboard, not_built_in},
     {&desk_menu, desk_save_screen, not_built_in},
@@ -91,10 +100,10 @@ const CommandRow command_rows[] = {
     {&edit_menu, edit_rotate_180, not_built_in},
     {&edit_menu, edit_rotate_270, not_built_in},
     {&edit_menu, edit_scale, not_built_in},
-    {&edit_menu, edit_smudge, not_built_in},
-    {&edit_menu, edit_sharpen, not_built_in},
-    {&edit_menu, edit_soften, not_built_in},
-    {&edit_menu, edit_matrix, not_built_in},
+    {&edit_menu, edit_smudge, filter_selection<smudge_selection>},
+    {&edit_menu, edit_sharpen, filter_selection<sharpen_selection>},
+    {&edit_menu, edit_soften, filter_selection<soften_selection>},
+    {&edit_menu, edit_matrix, filter_selection<matrix_selection>},
     {&extra_menu, extra_gradient, with_picture<set_gradient>},
     {&extra_menu, extra_set_palette, with_picture<set_palette_command>},
     {&extra_menu, extra_grid, with_picture<toggle_grid>},

@@ -4,26 +4,12 @@
 
 #include "paint/canvas_clip.h"
 #include "platform/bios_time.h"
+#include "platform/random_numbers.h"
 #include "resources/config_block.h"
 
 namespace {
 
 constexpr uint32_t angle_steps = 6283; // thousandths of a radian below 2 pi
-
-// A small generator, seeded with the time of day for each spray.
-class Random {
-public:
-    explicit Random(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-    uint32_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-
-private:
-    uint32_t state_;
-};
 
 int16_t offset(double unit, uint32_t distance) {
     return static_cast<int16_t>(std::trunc(unit * static_cast<double>(distance) / 100.0));

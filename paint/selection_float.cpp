@@ -86,6 +86,11 @@ void place_selection() {
     xor_selection_frame();
 }
 
+void redraw_selection() {
+    xor_selection_frame();
+    place_selection();
+}
+
 bool lift_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMask> mask) {
     if (rect.left == rect.right || rect.top == rect.bottom) return false;
     forget_selection();

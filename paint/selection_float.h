@@ -35,6 +35,9 @@ void nudge_selection();
 void place_selection();
 // Inverts the frame around the selection rectangle.
 void xor_selection_frame();
+// After a change of the selection image: the frame off, the image at the
+// rectangle's top left (ANDed while Ctrl is held), the frame on again.
+void redraw_selection();
 // Frees the images and the mask and clears the floating flag, leaving
 // the screen as it is (a new picture replaces it).
 void forget_selection();
