@@ -1,6 +1,7 @@
 #include "app/menu_setup.h"
 
 #include "app/commands.h"
+#include "files/save_screen.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -8,6 +9,7 @@
 #include "resources/config_block.h"
 #include "resources/resource_handle.h"
 #include "resources/startup_resources.h"
+#include "screen/keys.h"
 #include "ui/menu_colour.h"
 #include "ui/menu_replace.h"
 #include "ui/menu_static.h"
@@ -32,6 +34,7 @@ void choose_tool(uint16_t index, uint16_t) { select_tool(index); }
 void set_up_menu_bar() {
     clear_menu_bar();
     set_menu_mode(config_block.menu_type);
+    set_key_hook(screen_capture_key);
     reset_static_menus();
     bind_menu_commands();
     for (uint16_t id = 0; id < startup_menu_count; ++id) {

@@ -1,0 +1,103 @@
+#include "files/save_screen.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/clipboard_window_selector.h"
+#include "files/format_table.h"
+#include "files/picture_save.h"
+#include "paint/tool_state.h"
+#include "platform/dos_file.h"
+#include "platform/dos_memory.h"
+#include "resources/config_block.h"
+#include "screen/pointer_shapes.h"
+#include "ui/drawing.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+#include "ui/support_file_chooser.h"
+
+namespace {
+
+constexpr uint16_t msg_overwrite = 41;
+constexpr uint16_t capture_depth = 8;
+
+bool capturing = false;
+
+struct ScreenRows {
+    uint8_t* row; // screen_width bytes
+    uint16_t width, height;
+};
+
+// Screen row y as it is now, read with the pointer out of the way.
+const uint8_t* screen_row(void* context, uint16_t y) {
+    auto& rows = *static_cast<ScreenRows*>(context);
+    if (y >= rows.height) return nullptr;
+    const PointerHidden hidden;
+    screen_driver.get_row(0, static_cast<int16_t>(y), rows.width, rows.row);
+    return rows.row;
+}
+
+void describe_screen(const ScreenRows& rows, PictureInfo& info) {
+    info.width = rows.width;
+    info.height = rows.height;
+    info.bytes_per_row = rows.width;
+    info.bits_per_pixel = capture_depth;
+    info.size = static_cast<uint32_t>(rows.width) * rows.height;
+    std::memcpy(info.palette, current_palette, sizeof info.palette);
+}
+
+// Names the file and writes the screen through the module.
+void capture_with(const FormatModule& module, ScreenRows& rows, const std::string& type) {
+    const std::string pattern = "*." + type;
+    char name[file_selector_name_size];
+    if (!select_support_name(pattern.c_str(), nullptr, name)) return;
+    const std::string path = support_path_with_type(name, type);
+    PictureInfo info{};
+    set_creator_text(info.creator);
+    describe_screen(rows, info);
+    uint16_t options = format_option_word(&module);
+    if (dos_file_exists(path.c_str())) {
+        if (confirm_box(message(msg_overwrite), name_with_type(name, type).c_str()) == 0) return;
+        options |= PICTURE_OPTION_OVERWRITE;
+    } else {
+        options |= PICTURE_OPTION_NEW_FILE;
+    }
+    busy_pointer();
+    const uint16_t result = module.save(&info, path.c_str(), screen_row, &rows, options);
+    arrow_pointer();
+    if (result != PICTURE_OK) error_box(result);
+}
+
+void capture() {
+    fmt_unload_all();
+    const KstvScreenTable& table = *screen_driver.table;
+    ScreenRows rows{static_cast<uint8_t*>(dos_alloc(table.screen_width)), table.screen_width,
+                    table.screen_height};
+    if (rows.row == nullptr) {
+        error_box(PICTURE_ERROR_MEMORY);
+        return;
+    }
+    const std::string type = support_extension(config_block.save_screen_type);
+    const FormatModule* module = fmt_lookup(support_path(("*." + type).c_str()).c_str());
+    if (module == nullptr)
+        error_box(PICTURE_ERROR_NO_MODULE);
+    else
+        capture_with(*module, rows, type);
+    fmt_unload_all();
+    dos_free(rows.row);
+}
+
+} // namespace
+
+void save_screen() {
+    if (capturing) return;
+    capturing = true;
+    capture();
+    capturing = false;
+}
+
+uint16_t screen_capture_key(uint16_t key) {
+    if (key != save_screen_key) return key;
+    save_screen();
+    return 0;
+}
