@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "imageops/matrix_dialog.h"
 #include "imageops/selection_filter.h"
 #include "imageops/selection_filter_rules.h"
+#include "platform/ems_manager.h"
+#include "platform/xms_driver.h"
 #include "tests/paint/selection_fixture.h"
 
 namespace {
@@ -28,6 +31,40 @@ std::array<uint8_t, 768> cell_palette() {
     return palette;
 }
 uint8_t cell(int red4, int green4) { return static_cast<uint8_t>(red4 + 16 * green4); }
+
+// Pixel (x, y) is red x / 16ths, green y / 16ths (both below 16).
+Rows cell_rows(int width, int height) {
+    Rows rows(static_cast<size_t>(height), std::vector<uint8_t>(static_cast<size_t>(width)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) rows[y][x] = cell(x, y);
+    return rows;
+}
+
+// Matrix n of cell_rows: a block of n columns from x0 averages to red
+// 16 x0 + 8 (n - 1), its rows from y0 to green 16 y0 + 8 (n - 1), with no
+// remainders; the partial blocks keep their pixels.
+Rows matrix_of_cells(const Rows& rows, int n) {
+    Rows expected = rows;
+    const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
+    for (int y = 0; y < height / n * n; ++y)
+        for (int x = 0; x < width / n * n; ++x) expected[y][x] = cell(x / n * n + (n - 1) / 2, y / n * n + (n - 1) / 2);
+    return expected;
+}
+
+// Every pixel of a Smudge of cell_rows comes from its own place or one to
+// the left, above, or both; the top-left one stays. Returns how many moved.
+int expect_smudge_of_cells(const Rows& smudged) {
+    int moved = 0;
+    for (int y = 0; y < static_cast<int>(smudged.size()); ++y)
+        for (int x = 0; x < static_cast<int>(smudged[y].size()); ++x) {
+            const int from_x = smudged[y][x] % 16, from_y = smudged[y][x] / 16;
+            EXPECT_TRUE((from_x == x || from_x == x - 1) && (from_y == y || from_y == y - 1))
+                << x << ", " << y << " from " << from_x << ", " << from_y;
+            if (from_x != x || from_y != y) ++moved;
+        }
+    EXPECT_EQ(smudged[0][0], cell(0, 0));
+    return moved;
+}
 
 // Failure messages name a table's case.
 template <typename Case>
@@ -219,23 +256,13 @@ struct MatrixCase {
 
 class MatrixTest : public SelectionFilterTest, public ::testing::WithParamInterface<MatrixCase> {};
 
-// Pixel (x, y) is red x / 16ths, green y / 16ths: the average of a block
-// of n columns from x0 has red 16 x0 + 8 (n - 1), that of its rows green
-// 16 y0 + 8 (n - 1), with no remainders.
 TEST_P(MatrixTest, AveragesWholeBlocksAndKeepsThePartialOnes) {
     const MatrixCase& c = GetParam();
-    const int n = 2 << c.choice;
-    Rows rows(static_cast<size_t>(c.height), std::vector<uint8_t>(static_cast<size_t>(c.width)));
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) rows[y][x] = cell(x, y);
+    const Rows rows = cell_rows(c.width, c.height);
     lift_rows(rows);
     answer_matrix_size(c.choice);
     matrix_selection(subject());
-    Rows expected = rows;
-    for (int y = 0; y < c.height / n * n; ++y)
-        for (int x = 0; x < c.width / n * n; ++x)
-            expected[y][x] = cell(x / n * n + (n - 1) / 2, y / n * n + (n - 1) / 2);
-    expect_selection(expected);
+    expect_selection(matrix_of_cells(rows, 2 << c.choice));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatrixTest,
@@ -255,27 +282,63 @@ TEST_F(SelectionFilterTest, MatrixAveragesTheColumnAveragesOfABlock) {
 }
 
 TEST_F(SelectionFilterTest, SmudgeTakesPixelsFromTheLeftAndAboveOnly) {
-    Rows rows(16, std::vector<uint8_t>(16));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) rows[y][x] = cell(x, y);
-    lift_rows(rows);
+    lift_rows(cell_rows(16, 16));
     Bitmap* old_image = selection.image;
     smudge_selection(subject());
     EXPECT_NE(selection.image, old_image);
     const Rows smudged = image_rows(selection.image);
     EXPECT_EQ(screen_rows(), smudged);
-    int moved = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const int from_x = smudged[y][x] % 16, from_y = smudged[y][x] / 16;
-            EXPECT_TRUE((from_x == x || from_x == x - 1) && (from_y == y || from_y == y - 1))
-                << x << ", " << y << " from " << from_x << ", " << from_y;
-            if (from_x != x || from_y != y) ++moved;
-        }
-    EXPECT_EQ(smudged[0][0], cell(0, 0));
     // Three pixels in four move, by chance: 255 pixels can move.
-    EXPECT_GT(moved, 100);
+    EXPECT_GT(expect_smudge_of_cells(smudged), 100);
 }
+
+// The filters reach the selection image row by row in every kind of image
+// memory, whose row pointers last only until the next read.
+class ImageMemoryFilterTest : public SelectionFilterTest, public ::testing::WithParamInterface<uint16_t> {
+protected:
+    void SetUp() override {
+        saved_config = config_block;
+        setenv("KSTV_XMS_KB", "4096", 1);
+        setenv("KSTV_EMS_PAGES", "64", 1);
+        xms_reset();
+        ems_reset();
+        ems_install();
+        config_block.image_memory = GetParam();
+        SelectionFilterTest::SetUp();
+    }
+    void TearDown() override {
+        SelectionFilterTest::TearDown();
+        config_block = saved_config;
+        unsetenv("KSTV_XMS_KB");
+        unsetenv("KSTV_EMS_PAGES");
+        xms_reset();
+        ems_reset();
+    }
+    ConfigBlock saved_config{};
+};
+
+TEST_P(ImageMemoryFilterTest, MatrixThenSmudge) {
+    const Rows rows = cell_rows(14, 14);
+    lift_rows(rows);
+    ASSERT_EQ(selection.image->back_end, GetParam());
+    answer_matrix_size(1);
+    matrix_selection(subject());
+    EXPECT_EQ(image_rows(selection.image), matrix_of_cells(rows, 4));
+
+    drop_selection();
+    lift_rows(rows);
+    smudge_selection(subject());
+    ASSERT_EQ(selection.image->back_end, GetParam());
+    EXPECT_GT(expect_smudge_of_cells(image_rows(selection.image)), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, ImageMemoryFilterTest,
+                         ::testing::Values(image_memory_dos, image_memory_xms, image_memory_ems),
+                         [](const ::testing::TestParamInfo<uint16_t>& param_info) {
+                             return std::string(param_info.param == image_memory_dos   ? "Dos"
+                                                : param_info.param == image_memory_xms ? "Xms"
+                                                                                 : "Ems");
+                         });
 
 class FilterMemoryTest : public SelectionFilterTest {
 protected:
