@@ -24,6 +24,7 @@
 #include "paint/brush_editor.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
+#include "paint/text_tool.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
@@ -136,4 +137,7 @@ void bind_menu_commands() {
     keyboard_passes.nudge_selection = nudge_selection;
     picture_resets.selection = reset_selection;
     picture_resets.clipboard = reset_clipboard;
+    install_text_tool();
+    keyboard_passes.text_entry = text_entry_pass;
+    picture_resets.text = reset_text_for_picture;
 }

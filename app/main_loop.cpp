@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/canvas_view.h"
+#include "paint/text_tool.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
@@ -50,9 +51,18 @@ void press_canvas(Point point, uint16_t buttons) {
 }
 
 // A key that no handler of this pass took: an ordinary key left waiting
-// would stand in front of every Alt shortcut typed after it.
+// would stand in front of every Alt shortcut typed after it. Text entry
+// takes one key a pass, so keys typed ahead wait for it.
 void drop_unclaimed_key() {
+    if (text_state.active != 0) return;
     if (bios_key_waiting() && (bios_key_peek() & 0xFF) != 0) bios_key_read();
+}
+
+// A command may store the canvas, so text entry ends first and the typed
+// line goes into the picture without its caret.
+void open_menu(Point point) {
+    end_text_entry();
+    track_menu(point);
 }
 
 void route_press() {
@@ -61,7 +71,7 @@ void route_press() {
     if (buttons == 0) return;
     const uint16_t bits = hit_test(point, desktop_window);
     if ((bits & hit_menu_bar) != 0)
-        track_menu(point);
+        open_menu(point);
     else if ((bits & kind_icon_button) != 0)
         press_icon(point);
     else if ((bits & scroll_bits) != 0)
@@ -83,6 +93,7 @@ void settle_canvas() {
 void main_loop_pass() {
     if (keyboard_passes.nudge_selection != nullptr && app_state.selection_floating != 0)
         keyboard_passes.nudge_selection();
+    if (alt_shortcut_waiting()) end_text_entry(); // as for a menu opened by the mouse
     menu_shortcut();
     if (keyboard_passes.text_entry != nullptr) keyboard_passes.text_entry();
     route_press();

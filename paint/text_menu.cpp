@@ -3,17 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "resources/resource_file.h"
+#include "paint/text_font_table.h"
 
 const uint16_t point_sizes[point_size_count] = {6,  7,  8,  9,  10, 11, 12, 14, 16,
                                                 18, 20, 22, 24, 28, 30, 32, 36};
 
 namespace {
 
-constexpr uint16_t font_header_size = 815;
-constexpr int font_name_size = 33;
-constexpr int family_offset = 33;
 constexpr int name_characters = 11;
+static_assert(fonts_menu_limit == font_family_limit);
 
 MenuEntry text_entries[text_menu_entries];
 MenuEntry family_entries[fonts_menu_limit];
@@ -26,29 +24,15 @@ void set_text(MenuEntry& entry, const char* text) {
     std::memcpy(entry.text, text, n);
 }
 
-struct FamilyWalk {
-    uint8_t families[fonts_menu_limit];
-    uint16_t count;
-};
-
-bool add_family(const ResourceEntry& entry, DosHandle handle, uint16_t, void* context) {
-    auto& walk = *static_cast<FamilyWalk*>(context);
-    if (std::memcmp(entry.type, "FONT", 4) != 0 || entry.length < font_header_size) return true;
-    if (walk.count >= fonts_menu_limit) return true;
-    uint8_t header[font_name_size + 1];
-    if (!res_read(header, handle, sizeof header)) return true;
-    const uint8_t family = header[family_offset];
-    for (uint16_t i = 0; i < walk.count; ++i)
-        if (walk.families[i] == family) return true;
-    walk.families[walk.count] = family;
+// The family's entry: a space and the first characters of the name of
+// its first font.
+void set_family_text(MenuEntry& entry, const FontRecord& font) {
     char text[menu_text_size] = " ";
-    const size_t n = strnlen(reinterpret_cast<const char*>(header), name_characters);
-    std::memcpy(text + 1, header, n);
+    const size_t n = strnlen(font.name, name_characters);
+    std::memcpy(text + 1, font.name, n);
     text[n + 1] = '\0';
-    set_text(family_entries[walk.count], text);
-    family_entries[walk.count].cell = nullptr;
-    ++walk.count;
-    return true;
+    set_text(entry, text);
+    entry.cell = nullptr;
 }
 
 } // namespace
@@ -69,10 +53,12 @@ void build_text_menu() {
 }
 
 bool build_fonts_menu(DosHandle resource_file) {
-    FamilyWalk walk{};
-    res_enumerate(resource_file, add_family, &walk);
-    fonts_menu.count = walk.count;
-    return walk.count > 0;
+    fonts_menu.count = 0;
+    if (!collect_font_table(resource_file)) return false;
+    for (uint16_t f = 0; f < font_table.family_count; ++f)
+        set_family_text(family_entries[f], font_table.fonts[first_font_of(font_table.families[f])]);
+    fonts_menu.count = font_table.family_count;
+    return fonts_menu.count > 0;
 }
 
 void set_text_menu_handlers(MenuHandler choose_alignment, MenuHandler choose_size,

@@ -22,8 +22,9 @@ extern Menu fonts_menu;
 // Left, Centre, Right, a separator and ".N points" for each size, all
 // disabled.
 void build_text_menu();
-// One entry per family, named by the family's first font (a space and 11
-// characters of its name); false when the file holds no font header.
+// Collects the font table (paint/text_font_table.h), then one entry per
+// family, named by the family's first font (a space and 11 characters of
+// its name); false when the file holds no font header.
 bool build_fonts_menu(DosHandle resource_file);
 
 void set_text_menu_handlers(MenuHandler choose_alignment, MenuHandler choose_size,

@@ -3,6 +3,7 @@
 #include "paint/canvas_clip.h"
 #include "paint/drawing_tools.h"
 #include "paint/selection_tools.h"
+#include "paint/text_tool.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 
@@ -27,7 +28,7 @@ void pick_colour(const ToolPress& press) {
 ToolEntry tool_table[18] = {
     /* rectangle selection */ {RubberBand::frame, finish_rectangle_selection, nullptr, false},
     /* freehand selection */ {RubberBand::none, nullptr, run_freehand_selection, false},
-    /* text */ {RubberBand::none, nullptr, nullptr, false},
+    /* text */ {RubberBand::none, nullptr, text_tool_press, false},
     /* line */ {RubberBand::line, finish_line, nullptr, true},
     /* filled rectangle */ {RubberBand::frame, finish_filled_rectangle, nullptr, true},
     /* rectangle */ {RubberBand::frame, finish_rectangle, nullptr, true},

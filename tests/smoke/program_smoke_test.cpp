@@ -64,8 +64,8 @@ protected:
 
 TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
     // Drop-down menus (the shipped mode): a click opens, a click outside
-    // closes. Seven menus without fonts: Desk File Edit Extra Text Colour
-    // Tools.
+    // closes. The first seven menus: Desk File Edit Extra Fonts Text
+    // Colour.
     std::string script = "snap bar.png\n";
     for (int i = 0; i < 7; ++i)
         script += "click " + std::to_string(64 * i + 20) + " 4\nwait 2\nsnap menu" +
@@ -141,6 +141,44 @@ TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
     EXPECT_EQ(colour_at(62, 84), 0);
     EXPECT_EQ(colour_at(400, 100), 0xFFFFFF);
     EXPECT_EQ(colour_at(10, 400), 0xFFFFFF);
+}
+
+// Text typed with the text tool in a font of the resource file: a new
+// picture, 24 points from the Text menu, "II" typed ahead in one go, and
+// the picture saved on Quit. The saved picture holds two separate strokes
+// and no caret.
+TEST_F(ProgramSmokeTest, TypesTextInAFontAndSavesItOnQuit) {
+    const std::string script = "wait 5\nkey Enter\nwait 20\n"             // New: Ok
+                               "click 340 4\nwait 2\nclick 360 176\nwait 3\n" // Text > 24 points
+                               "click 28 68\nwait 3\n"                     // the text tool
+                               "click 150 100\nwait 3\ntype II\nwait 10\n"
+                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n" // Quit: save? Yes
+                               "click 260 88\nwait 2\ntype TEXT.PCX\nkey Enter\nwait 50\n";
+    const CommandOutcome outcome = run_script(script, "/NEW /DDM");
+    ASSERT_EQ(outcome.status, 0) << outcome.output << log();
+    EXPECT_EQ(log().find("beep"), std::string::npos) << log();
+    const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " +
+                                                 KSTV_CONVERTER_PATH + " TEXT.PCX TEXT.BMP");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    const std::string bmp = read_host_file(drive.host("TEXT.BMP"));
+    ASSERT_GE(bmp.size(), size_t{1078 + 640 * 480});
+    const auto black = [&](int x, int y) {
+        const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
+        const auto* quad = reinterpret_cast<const unsigned char*>(bmp.data() + 54 + 4 * index);
+        return quad[0] == 0 && quad[1] == 0 && quad[2] == 0;
+    };
+    // The press at (150, 100) is picture pixel (62, 84): count the runs of
+    // columns with ink in the band of the line.
+    int runs = 0;
+    bool in_run = false;
+    for (int x = 40; x < 300; ++x) {
+        bool ink = false;
+        for (int y = 84; y < 140; ++y) ink = ink || black(x, y);
+        if (ink && !in_run) ++runs;
+        in_run = ink;
+    }
+    EXPECT_EQ(runs, 2);
+    for (int x = 0; x < 40; ++x) EXPECT_FALSE(black(x, 100)) << x;
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+// Bitmap fonts as "FONT" resources hold them: an 815-byte header (name,
+// family, point size, per-character glyph widths and bit offsets, height,
+// row length, spacing, space width) and then one strip of bitmap rows that
+// holds every glyph side by side. The loaded font is read in place.
+#pragma once
+#include <cstdint>
+
+constexpr uint16_t font_header_size = 815;
+constexpr int font_name_size = 33; // 32 characters and a NUL
+constexpr uint16_t font_line_limit = 255;
+
+// Offsets of the header fields.
+enum FontField : uint16_t {
+    font_family_at = 33,
+    font_point_size_at = 34,
+    font_widths_at = 35,
+    font_offsets_at = 291,
+    font_height_at = 805,
+    font_row_bytes_at = 807,
+    font_spacing_at = 811,
+    font_space_width_at = 813,
+};
+
+// A font resource in memory: the header and the bitmap after it.
+struct FontData {
+    const uint8_t* bytes;
+    uint16_t length;
+};
+
+uint16_t font_height(FontData font);
+uint16_t font_glyph_width(FontData font, uint8_t character);
+// Glyph width (the space's width for a space) and the spacing.
+uint32_t char_width(FontData font, uint8_t character);
+
+// Whether the header fits the length and every glyph lies inside the
+// bitmap rows, so that drawing reads nothing past the resource.
+bool font_is_sound(FontData font);
+
+// The sum of the line's character widths.
+uint32_t text_width(const char* line, uint16_t length, FontData font);
+// Plots the set bits of each glyph in the colour, top left at (x, y),
+// rows from the screen's last line on left out; the pointer is hidden
+// meanwhile.
+void draw_font_text(const char* line, uint16_t length, FontData font, int16_t x, int16_t y,
+                    uint16_t colour);
