@@ -5,6 +5,7 @@
 #include "app/directories.h"
 #include "app/main_loop.h"
 #include "app/picture_setup.h"
+#include "files/clipboard_window.h"
 #include "files/command_close.h"
 #include "files/command_file_type.h"
 #include "files/command_get_info.h"
@@ -14,6 +15,7 @@
 #include "files/command_save.h"
 #include "files/command_state.h"
 #include "files/format_table.h"
+#include "files/save_screen.h"
 #include "imageops/gradient_dialog.h"
 #include "imageops/grid_settings_command.h"
 #include "imageops/line_width_command.h"
@@ -39,6 +41,8 @@ namespace {
 void not_built_in(uint16_t, uint16_t) {}
 
 void about_command(uint16_t, uint16_t) { about_box(); }
+void clipboard_command(uint16_t, uint16_t) { clipboard_window(); }
+void save_screen_command(uint16_t, uint16_t) { save_screen(); }
 void help_command(uint16_t, uint16_t) { help_viewer(); }
 
 void new_entry(uint16_t, uint16_t) { new_command(); }
@@ -77,8 +81,8 @@ void filter_selection(uint16_t, uint16_t) {
 }
 
 const CommandRow command_rows[] = {
-    {&desk_menu, desk_clipboard, not_built_in},
-    {&desk_menu, desk_save_screen, not_built_in},
+    {&desk_menu, desk_clipboard, clipboard_command},
+    {&desk_menu, desk_save_screen, save_screen_command},
     {&desk_menu, desk_help, help_command},
     {&desk_menu, desk_about, about_command},
     {&file_menu, file_new, new_entry},

@@ -4,7 +4,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libsdl2-dev libncurses-dev libpng-dev zlib1g-dev \
-xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine \
+xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine ghostscript \
 libfreetype-dev fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do
