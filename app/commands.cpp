@@ -29,6 +29,7 @@
 #include "paint/text_tool.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
+#include "print/print_command.h"
 #include "resources/config_block.h"
 #include "screen/colours.h"
 #include "ui/menu_colour.h"
@@ -38,7 +39,7 @@
 namespace {
 
 // A command of a part this build does not have yet.
-void not_built_in(uint16_t, uint16_t) {}
+[[maybe_unused]] void not_built_in(uint16_t, uint16_t) {}
 
 void about_command(uint16_t, uint16_t) { about_box(); }
 void clipboard_command(uint16_t, uint16_t) { clipboard_window(); }
@@ -90,7 +91,7 @@ const CommandRow command_rows[] = {
     {&file_menu, file_close, close_entry},
     {&file_menu, file_save, save_entry},
     {&file_menu, file_save_as, save_as_entry},
-    {&file_menu, file_print, not_built_in},
+    {&file_menu, file_print, print_command},
     {&file_menu, file_get_info, get_info_entry},
     {&file_menu, file_file_type, file_type_entry},
     {&file_menu, file_quit, quit_entry},
