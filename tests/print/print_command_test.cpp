@@ -8,6 +8,7 @@
 #include "print/printer_types.h"
 #include "resources/config_block.h"
 #include "tests/print/print_fixture.h"
+#include "screen/screen_driver.h"
 #include "ui/button.h"
 
 namespace {
@@ -67,6 +68,21 @@ TEST_F(PrintCommandTest, APictureNeverOpenedPrintsNothing) {
     print_command(0, 0);
     EXPECT_EQ("", printed());
     EXPECT_EQ(0, app_state.picture_open);
+}
+
+TEST_F(PrintCommandTest, PrintsWhatTheCanvasShowsNotYetStored) {
+    config_block.default_printer = 0;
+    const DialogPlaces p = places();
+    start_program(p.click_ok());
+    open_picture(8, 1); // pixel x is colour x: dark greys, no light dots
+    const Point origin = canvas_place.origin;
+    screen_driver.fill_rect(origin.x, origin.y, static_cast<int16_t>(origin.x + 7), origin.y, 255);
+    app_state.canvas_newer = 0xFF;
+    print_command(0, 0);
+    EXPECT_EQ(0, app_state.canvas_newer);
+    EXPECT_EQ(255, picture_pixel(3, 0));
+    // White: light but for x = 7 on row 0, so one dot.
+    EXPECT_NE(std::string::npos, printed().find("\033*b1W\x01\033*rB"));
 }
 
 struct CopiesCase {
