@@ -10,6 +10,7 @@
 #include "platform/dos_file.h"
 #include "platform/dos_memory.h"
 #include "resources/config_block.h"
+#include "resources/resource_handle.h"
 #include "screen/pointer_shapes.h"
 #include "ui/drawing.h"
 #include "ui/message_box.h"
@@ -68,8 +69,17 @@ void capture_with(const FormatModule& module, ScreenRows& rows, const std::strin
     if (result != PICTURE_OK) error_box(result);
 }
 
+// The capture's own copy of the module of its type. Alt+1 may arrive
+// while a load or save waits in a module for Esc, so the capture leaves
+// the registered modules loaded: freeing the running one would pull its
+// code from under that call.
+FormatModule* load_capture_module(const std::string& type) {
+    const FormatRecord* record = fmt_find_extension(type.c_str());
+    if (record == nullptr) return nullptr;
+    return format_module_load(resource_file, record->resource_id, nullptr);
+}
+
 void capture() {
-    fmt_unload_all();
     const KstvScreenTable& table = *screen_driver.table;
     ScreenRows rows{static_cast<uint8_t*>(dos_alloc(table.screen_width)), table.screen_width,
                     table.screen_height};
@@ -78,12 +88,12 @@ void capture() {
         return;
     }
     const std::string type = support_extension(config_block.save_screen_type);
-    const FormatModule* module = fmt_lookup(support_path(("*." + type).c_str()).c_str());
+    FormatModule* module = load_capture_module(type);
     if (module == nullptr)
         error_box(PICTURE_ERROR_NO_MODULE);
     else
         capture_with(*module, rows, type);
-    fmt_unload_all();
+    format_module_unload(module);
     dos_free(rows.row);
 }
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/directories.h"
+#include "files/command_open.h"
 #include "files/picture_load.h"
 #include "files/save_screen.h"
 #include "imagemem/bitmap.h"
+#include "paint/tool_state.h"
 #include "platform/bios_keyboard.h"
 #include "resources/config_block.h"
 #include "screen/keys.h"
@@ -94,6 +96,40 @@ TEST_F(SaveScreenTest, AltOneInTheCaptureSelectorDoesNotNest) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.host_dir()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// Between commands the main loop's key pass meets Alt+1.
+TEST_F(SaveScreenTest, AltOneInTheMainLoopSavesTheScreen) {
+    start_program("key Alt+1\nwait 2\n" + type_name("MAIN"));
+    const Picture before = screen();
+    passes(2);
+    EXPECT_TRUE(read_capture("MAIN.PCX") == before);
+}
+
+// Alt+1 while a picture loads, at the progress box that waits for Esc:
+// the capture has the box on it and the load, whose module is still at
+// work, completes.
+TEST_F(SaveScreenTest, AltOneDuringALoadLeavesTheLoadingModuleAlone) {
+    for (const char* type : {"PCX", "BMP"}) {
+        SCOPED_TRACE(type);
+        std::memcpy(config_block.save_screen_type, type, 4);
+        std::vector<Bytes> rows(30, Bytes(40));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) rows[y][x] = static_cast<uint8_t>(x + y);
+        Bytes grey_ramp(768);
+        for (int i = 0; i < 768; ++i) grey_ramp[i] = static_cast<uint8_t>(i / 3);
+        write_picture_file("PIC.BMP", bmp_file(40, rows, 8, grey_ramp));
+        start_program("key Alt+1\nwait 2\n" + type_name("SHOT"));
+        open_named("T:\\PIC.BMP");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width, 40);
+        EXPECT_EQ(picture_pixel(39, 29), 68);
+        const Picture saved = read_capture(std::string("SHOT.") + type);
+        // The box in the middle of the screen.
+        EXPECT_TRUE(shows_text(saved, 233, 209, "Wait..."));
+        EXPECT_TRUE(shows_text(saved, 233, 257, "Hit Esc to abort"));
+        picture = bitmap_release(picture);
+    }
 }
 
 // An existing file is replaced only after "Ok"; the typed extension gives
