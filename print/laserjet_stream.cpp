@@ -28,7 +28,7 @@ void laserjet_row(PrintJob& job, const uint8_t* row, uint16_t y) {
 
 void laserjet_finish(const PrintJob& job) {
     send_text("\033*rB");
-    send_number("\033&l%uX", job.copies);
+    send_number("\033&l%dX", job.copies); // the number of copies
     send_byte(12);
 }
 

@@ -4,17 +4,13 @@
 
 #include "imagemem/bitmap.h"
 #include "paint/tool_state.h"
-#include "platform/bios_keyboard.h"
 #include "platform/dos_memory.h"
 #include "print/print_stream.h"
 #include "print/printer_port.h"
 #include "resources/config_block.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
-#include "screen/keys.h"
 #include "screen/pointer_shapes.h"
-#include "screen/screen_driver.h"
-#include "ui/edit_field.h"
 #include "ui/messages.h"
 #include "ui/progress.h"
 
@@ -74,19 +70,11 @@ bool load_buffers(JobBuffers& buffers, const Bitmap& shown) {
     return buffers.header_text != nullptr && buffers.tone != nullptr && buffers.packed != nullptr;
 }
 
-// The screen driver takes in typed keys only when polled; Esc cancels,
-// other keys are dropped.
-bool escape_pressed() {
-    screen_driver.get_buttons();
-    return bios_key_waiting() && read_key() == key_escape;
-}
-
 uint16_t send_rows(PrintJob& job, ProgressHandle box) {
-    Bitmap* shown = const_cast<Bitmap*>(job.picture);
     for (uint16_t y = 0; y < job.height; ++y) {
         progress_update(box, y, job.height);
-        if (escape_pressed()) return code_cancelled;
-        print_row(job, bitmap_get_row(y, shown), y);
+        if (print_escape_pressed()) return code_cancelled;
+        print_row(job, bitmap_get_row(y, job.picture), y);
         if (printer_port_failure() != 0) return printer_port_failure();
     }
     return 0;

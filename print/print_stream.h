@@ -10,7 +10,7 @@
 constexpr uint16_t print_header_size = 4096;
 
 struct PrintJob {
-    const Bitmap* picture;
+    Bitmap* picture;
     uint16_t type;
     PrinterKind kind;
     uint16_t width, height, depth;

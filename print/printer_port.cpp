@@ -21,13 +21,12 @@ uint8_t bios_port(uint16_t port) {
     return port < printer_ports ? static_cast<uint8_t>(port) : printer_ports;
 }
 
-// The screen driver takes in typed keys only when it is polled.
-bool escape_pressed() {
+} // namespace
+
+bool print_escape_pressed() {
     if (screen_driver.get_buttons != nullptr) screen_driver.get_buttons();
     return bios_key_waiting() && read_key() == key_escape;
 }
-
-} // namespace
 
 void printer_port_begin(uint16_t port) {
     job = {bios_port(port), 0};
@@ -51,7 +50,7 @@ void send_byte(uint8_t byte) {
             job.failure = port_bad_device;
             return;
         }
-        if (escape_pressed()) {
+        if (print_escape_pressed()) {
             job.failure = port_cancelled;
             return;
         }

@@ -21,6 +21,10 @@ uint16_t printer_port_failure();
 // failure, port_bad_device also when closing the destination failed.
 uint16_t printer_port_end();
 
+// Polls the screen driver (which takes in typed keys only when polled) and
+// reads one waiting key: true for Esc; other keys are dropped.
+bool print_escape_pressed();
+
 void send_byte(uint8_t byte);
 // send_byte for each character of a zero-terminated text.
 void send_text(const char* text);
