@@ -28,7 +28,14 @@ struct Port {
     uint8_t buffer[buffer_size];
 };
 
-Port ports[printer_ports];
+// The ports' state; at exit, a job nobody ended (a writer that never calls
+// bios_printer_end) still gets its buffered bytes out and its command waited for.
+struct PortTable {
+    Port port[printer_ports];
+    ~PortTable();
+};
+
+PortTable ports;
 
 std::string destination(uint8_t port) {
     const std::string name = "LPT" + std::to_string(port + 1);
@@ -107,13 +114,13 @@ bool attached(uint8_t port) {
 } // namespace
 
 uint8_t bios_printer_status(uint8_t port) {
-    if (!attached(port) || ports[port].failed) return status_failed;
+    if (!attached(port) || ports.port[port].failed) return status_failed;
     return status_ready;
 }
 
 uint8_t bios_printer_write(uint8_t port, uint8_t byte) {
     if (bios_printer_status(port) != status_ready) return status_failed;
-    Port& p = ports[port];
+    Port& p = ports.port[port];
     if (p.fd < 0 && !open_destination(p, port)) {
         p.failed = true;
         return status_failed;
@@ -123,9 +130,13 @@ uint8_t bios_printer_write(uint8_t port, uint8_t byte) {
     return bios_printer_status(port);
 }
 
+PortTable::~PortTable() {
+    for (uint8_t n = 0; n < printer_ports; ++n) bios_printer_end(n);
+}
+
 uint8_t bios_printer_end(uint8_t port) {
     if (port >= printer_ports) return status_failed;
-    Port& p = ports[port];
+    Port& p = ports.port[port];
     bool ok = !p.failed;
     if (p.fd >= 0) {
         ok = flush(p) && ok;

@@ -29,5 +29,6 @@ uint8_t bios_printer_write(uint8_t port, uint8_t byte);
 // Ends a job on the port: sends what is buffered, closes the destination
 // and, for a command, waits for it. Returns the ready status, or the
 // failure one when the destination failed or the command did not exit
-// with 0. The next write opens the destination afresh.
+// with 0. The next write opens the destination afresh. Jobs still open
+// when the program ends are ended then.
 uint8_t bios_printer_end(uint8_t port);

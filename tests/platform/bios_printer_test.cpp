@@ -46,6 +46,18 @@ TEST_F(BiosPrinterTest, CommandDestinationReadsTheBytesOnItsStandardInput) {
     EXPECT_EQ("RASTER\x1b*B2W", read_host_file(out));
 }
 
+TEST_F(BiosPrinterTest, AJobNobodyEndedIsEndedWhenTheProgramEnds) {
+    const std::string out = drive.host("EXIT.PRN");
+    attach("KSTV_LPT1", "|cat > '" + out + "'");
+    EXPECT_EXIT(
+        {
+            write_text(0, "left in the buffer");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ("left in the buffer", read_host_file(out));
+}
+
 TEST_F(BiosPrinterTest, PortsThatCannotPrintNeverReportReady) {
     struct Case {
         const char* what;
