@@ -23,9 +23,11 @@
 #include "imageops/palette_editor.h"
 #include "imageops/palette_file_commands.h"
 #include "imageops/selection_filter.h"
+#include "imageops/selection_scale.h"
 #include "paint/brush_editor.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
+#include "paint/selection_transform_subject.h"
 #include "paint/text_tool.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
@@ -81,6 +83,14 @@ void filter_selection(uint16_t, uint16_t) {
     filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection});
 }
 
+// Transforms and Scale of the floating selection image, while a picture
+// is open and a selection floats.
+template <void (*transform)(const TransformSubject&)>
+void transform_selection(uint16_t, uint16_t) {
+    if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
+    transform(floating_transform_subject());
+}
+
 const CommandRow command_rows[] = {
     {&desk_menu, desk_clipboard, clipboard_command},
     {&desk_menu, desk_save_screen, save_screen_command},
@@ -99,13 +109,13 @@ const CommandRow command_rows[] = {
     {&edit_menu, edit_copy, copy_entry},
     {&edit_menu, edit_paste, paste_entry},
     {&edit_menu, edit_clear, clear_entry},
-    {&edit_menu, edit_invert, not_built_in},
-    {&edit_menu, edit_flip_vertical, not_built_in},
-    {&edit_menu, edit_flip_horizontal, not_built_in},
-    {&edit_menu, edit_rotate_90, not_built_in},
-    {&edit_menu, edit_rotate_180, not_built_in},
-    {&edit_menu, edit_rotate_270, not_built_in},
-    {&edit_menu, edit_scale, not_built_in},
+    {&edit_menu, edit_invert, transform_selection<invert_selection>},
+    {&edit_menu, edit_flip_vertical, transform_selection<flip_selection_vertical>},
+    {&edit_menu, edit_flip_horizontal, transform_selection<flip_selection_horizontal>},
+    {&edit_menu, edit_rotate_90, transform_selection<rotate_selection_90>},
+    {&edit_menu, edit_rotate_180, transform_selection<rotate_selection_180>},
+    {&edit_menu, edit_rotate_270, transform_selection<rotate_selection_270>},
+    {&edit_menu, edit_scale, transform_selection<scale_selection>},
     {&edit_menu, edit_smudge, filter_selection<smudge_selection>},
     {&edit_menu, edit_sharpen, filter_selection<sharpen_selection>},
     {&edit_menu, edit_soften, filter_selection<soften_selection>},

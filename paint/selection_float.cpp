@@ -93,6 +93,10 @@ void redraw_selection() {
 
 bool lift_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMask> mask) {
     if (rect.left == rect.right || rect.top == rect.bottom) return false;
+    return float_selection(image, rect, std::move(mask));
+}
+
+bool float_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMask> mask) {
     forget_selection();
     selection.background = grab_background(rect);
     if (selection.background == nullptr) return false;
@@ -104,6 +108,18 @@ bool lift_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMa
                                                     : SelectionEntries::freehand);
     app_state.selection_floating = 0xFF;
     xor_selection_frame();
+    return true;
+}
+
+bool replace_selection(Bitmap* image, Point at) {
+    xor_selection_frame();
+    draw_image(selection.origin, selection.background, DrawMode::copy);
+    set_selection_entries(SelectionEntries::none);
+    forget_selection();
+    const Rect rect = {at.x, at.y, static_cast<int16_t>(at.x + image->width - 1),
+                       static_cast<int16_t>(at.y + image->height - 1)};
+    if (!float_selection(image, rect)) return false;
+    redraw_selection();
     return true;
 }
 

@@ -23,6 +23,16 @@ extern FloatingSelection selection;
 // image then still belongs to the caller. mask: the freehand selection's
 // mask over the rectangle, or null for a rectangle selection.
 bool lift_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMask> mask = nullptr);
+// As lift_selection for a rectangle of any size, one pixel wide or high
+// included.
+bool float_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionMask> mask = nullptr);
+// Replaces the floating selection by `image` (depth 8) with its top left at
+// `at`: the old frame off, the saved background back where it was taken,
+// the old images released, the new selection set up and drawn (ANDed
+// while Ctrl is held). False when the new selection cannot be set up: the
+// old one is gone then, the canvas shows what lay under it, and `image`
+// is still the caller's.
+bool replace_selection(Bitmap* image, Point at);
 // Puts the floating selection into the canvas for good.
 void drop_selection();
 // A press while a selection floats: outside it drops the selection,

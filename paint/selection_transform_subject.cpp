@@ -1,0 +1,8 @@
+#include "paint/selection_transform_subject.h"
+
+#include "paint/selection_float.h"
+#include "paint/tool_state.h"
+
+TransformSubject floating_transform_subject() {
+    return {&selection.image, selection.rect, canvas_place.window, redraw_selection, replace_selection};
+}

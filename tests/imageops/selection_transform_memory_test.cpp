@@ -1,0 +1,178 @@
+// The transforms when memory runs short, and on selections kept in XMS
+// and EMS.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "imageops/selection_scale.h"
+#include "imageops/selection_transform.h"
+#include "platform/ems_manager.h"
+#include "platform/xms_driver.h"
+#include "tests/imageops/selection_transform_fixture.h"
+
+namespace {
+
+using Transform = void (*)(const TransformSubject&);
+
+class TransformMemoryTest : public TransformTest {
+protected:
+    void SetUp() override {
+        TransformTest::SetUp();
+        saved_config = config_block;
+        config_block.dos_reserve_kb = 0;
+        config_block.image_memory = image_memory_dos;
+    }
+    void TearDown() override {
+        config_block = saved_config;
+        TransformTest::TearDown();
+    }
+    // Leaves `bytes` of DOS memory beyond what is in use now.
+    static void leave_free(uint32_t bytes) {
+        constexpr uint64_t large = 1u << 30;
+        dos_set_memory_budget(large);
+        dos_set_memory_budget(large - dos_free_memory() + bytes);
+    }
+    // A 300 x 250 selection of distinct rows at (100, 50).
+    static void float_large() {
+        Rows rows(250, std::vector<uint8_t>(300));
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < rows[y].size(); ++x) rows[y][x] = static_cast<uint8_t>(x + 3 * y);
+        float_rows(100, 50, rows);
+    }
+    ConfigBlock saved_config{};
+};
+
+struct NoMemoryCase {
+    const char* name;
+    Transform transform;
+    friend void PrintTo(const NoMemoryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TransformNoMemoryTest : public TransformMemoryTest, public ::testing::WithParamInterface<NoMemoryCase> {};
+
+// Without memory for a row buffer the error box cannot open either and
+// beeps; nothing changes and nothing stays allocated.
+TEST_P(TransformNoMemoryTest, WithoutARowBufferNothingChanges) {
+    float_large();
+    Bitmap* const image = selection.image;
+    const Rows rows = image_rows();
+    const std::vector<uint8_t> screen = screen_copy();
+    leave_free(0);
+    GetParam().transform(floating_transform_subject());
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(dos_free_memory(), 0u);
+    EXPECT_EQ(selection.image, image);
+    EXPECT_EQ(selection.rect.right, 399);
+    EXPECT_EQ(image_rows(), rows);
+    EXPECT_EQ(screen_copy(), screen);
+    EXPECT_EQ(busy_shapes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TransformNoMemoryTest,
+                         ::testing::Values(NoMemoryCase{"invert", invert_selection},
+                                           NoMemoryCase{"flip_vert", flip_selection_vertical},
+                                           NoMemoryCase{"flip_hor", flip_selection_horizontal},
+                                           NoMemoryCase{"rotate_90", rotate_selection_90},
+                                           NoMemoryCase{"rotate_180", rotate_selection_180},
+                                           NoMemoryCase{"rotate_270", rotate_selection_270}),
+                         CaseName());
+
+TEST_F(TransformMemoryTest, WithoutRoomForTheNewImageARotationReportsErrorSeven) {
+    float_large();
+    Bitmap* const image = selection.image;
+    const std::vector<uint8_t> screen = screen_copy();
+    size_t boxes = 0;
+    for (const Transform rotation : {rotate_selection_90, rotate_selection_180, rotate_selection_270}) {
+        leave_free(60000); // the error box, not the 75,000-byte image
+        const uint32_t free_before = dos_free_memory();
+        script_mouse(DialogScript().snap().key(key_word_enter).idle().frames());
+        run(rotation);
+        ASSERT_EQ(screen_snaps().size(), ++boxes);
+        EXPECT_TRUE(shows_text_anywhere(screen_snaps().back(), "Error allocating memory"));
+        EXPECT_EQ(dos_free_memory(), free_before);
+        EXPECT_EQ(selection.image, image);
+        EXPECT_EQ(screen_copy(), screen);
+    }
+    EXPECT_EQ(busy_shapes, 0);
+}
+
+// The scaled image fits, the canvas under its bigger place does not: the
+// old selection is gone and the canvas shows what lay under it.
+TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpLeavesTheCanvasBare) {
+    Rows rows(100, std::vector<uint8_t>(100, 7));
+    float_rows(100, 50, rows);
+    fill(100, 50, 199, 149, 7); // the selection shows on the canvas
+    leave_free(200 * 200 + 2000);
+    DialogScript script;
+    script.click(92, 91).key(key_word_end);
+    for (int i = 0; i < 3; ++i) script.key(key_word_backspace);
+    script.type("2").key(key_word_enter).idle().snap().key(key_word_enter).idle();
+    script_mouse(script.frames());
+    run(scale_selection);
+    ASSERT_EQ(screen_snaps().size(), 1u);
+    EXPECT_TRUE(shows_text_anywhere(screen_snaps()[0], "Error allocating memory"));
+    EXPECT_EQ(app_state.selection_floating, 0);
+    EXPECT_EQ(selection.image, nullptr);
+    EXPECT_EQ(selection.background, nullptr);
+    EXPECT_EQ(count(100, 50, 299, 249, canvas_colour), 200 * 200);
+    EXPECT_FALSE(entry_enabled(edit_invert));
+}
+
+class TransformBackEndTest : public TransformTest, public ::testing::WithParamInterface<uint16_t> {
+protected:
+    void SetUp() override {
+        saved_config = config_block;
+        setenv("KSTV_XMS_KB", "20000", 1);
+        setenv("KSTV_EMS_PAGES", "512", 1);
+        xms_reset();
+        ems_reset();
+        ems_install();
+        TransformTest::SetUp();
+        config_block.image_memory = GetParam();
+        select_back_end(GetParam());
+    }
+    void TearDown() override {
+        TransformTest::TearDown();
+        config_block = saved_config;
+        unsetenv("KSTV_XMS_KB");
+        unsetenv("KSTV_EMS_PAGES");
+        xms_reset();
+        ems_reset();
+    }
+    ConfigBlock saved_config{};
+};
+
+// A 400 x 100 selection spans several EMS pages; turned, each of its
+// 400 rows is rewritten once for every source row.
+TEST_P(TransformBackEndTest, RotatesAndScalesRowByRow) {
+    Rows rows(100, std::vector<uint8_t>(400));
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3) % 251);
+    float_rows(100, 30, rows);
+    ASSERT_STREQ(memory_back_end.name, GetParam() == image_memory_xms ? "XMS" : "EMS");
+    run(rotate_selection_90);
+    const Rows turned = image_rows();
+    ASSERT_EQ(turned.size(), 400u);
+    bool right_column_on_top = true;
+    for (size_t c = 0; c < 400; ++c)
+        for (size_t r = 0; r < 100; ++r) right_column_on_top &= turned[c][r] == rows[r][399 - c];
+    EXPECT_TRUE(right_column_on_top);
+    run(rotate_selection_270);
+    EXPECT_EQ(image_rows(), rows);
+    run(flip_selection_vertical);
+    run(flip_selection_vertical);
+    EXPECT_EQ(image_rows(), rows);
+    script_mouse(DialogScript().click(70, 165).frames());
+    run(scale_selection);
+    EXPECT_EQ(image_rows(), rows);
+    EXPECT_EQ(screen_rows(), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, TransformBackEndTest, ::testing::Values(image_memory_xms, image_memory_ems),
+                         [](const ::testing::TestParamInfo<uint16_t>& param) {
+                             return std::string(param.param == image_memory_xms ? "Xms" : "Ems");
+                         });
+
+} // namespace
