@@ -1,6 +1,5 @@
 #include "files/clipboard_window_selector.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "files/command_state.h"
@@ -16,7 +15,6 @@ void start_path(const char* pattern, char* path) {
     const std::string folder = file_command_hooks.support_dir;
     std::string start = folder + pattern;
     if (start.size() >= file_selector_path_size) start = folder.substr(0, drive_root_length) + pattern;
-    start.resize(std::min<size_t>(start.size(), file_selector_path_size - 1));
     std::memcpy(path, start.c_str(), start.size() + 1);
 }
 

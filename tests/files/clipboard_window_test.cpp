@@ -133,6 +133,19 @@ TEST_F(ClipboardTest, PasteFollowsTheImport) {
     }
 }
 
+// The file's colours meet the open picture's colours only: of a 4-bit
+// picture's grey ramp (0 to 15), 15 is nearest to a light grey.
+TEST_F(ClipboardTest, ColoursMeetTheOpenPicturesColours) {
+    write_checker_bmp("TWO.BMP", 4, 2, {10, 10, 10, 200, 200, 200});
+    start_program(type_name("TWO.BMP"));
+    picture = bitmap_create(40, 30, 4, 0);
+    ASSERT_NE(picture, nullptr);
+    app_state.picture_open = 0xFF;
+    ASSERT_TRUE(import_clipboard());
+    EXPECT_EQ(clip_pixel(0, 0), 10);
+    EXPECT_EQ(clip_pixel(1, 0), 15);
+}
+
 // A read that fails after the old clipboard went leaves the clipboard empty.
 TEST_F(ClipboardTest, AFailedReadLeavesTheClipboardEmpty) {
     Bytes file = bmp_file(16, std::vector<Bytes>(8, Bytes(16, 1)), 8, {0, 0, 0, 90, 90, 90});
