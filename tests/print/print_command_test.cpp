@@ -5,6 +5,7 @@
 #include <string>
 
 #include "paint/tool_state.h"
+#include "platform/bios_keyboard.h"
 #include "print/printer_types.h"
 #include "resources/config_block.h"
 #include "tests/print/print_fixture.h"
@@ -22,9 +23,13 @@ struct DialogPlaces {
     std::string click_cancel() const { return at(cancel.left + 4, cancel.top + 4); }
     Rect ok{}, cancel{};
 
-    static std::string at(int x, int y) {
-        return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2\n";
+    // The click alone, with nothing after it.
+    std::string press_ok() const { return click(ok.left + 4, ok.top + 4); }
+
+    static std::string click(int x, int y) {
+        return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
+    static std::string at(int x, int y) { return click(x, y) + "wait 2\n"; }
 };
 
 class PrintCommandTest : public PrintTest {
@@ -83,6 +88,15 @@ TEST_F(PrintCommandTest, PrintsWhatTheCanvasShowsNotYetStored) {
     EXPECT_EQ(255, picture_pixel(3, 0));
     // White: light but for x = 7 on row 0, so one dot.
     EXPECT_NE(std::string::npos, printed().find("\033*b1W\x01\033*rB"));
+}
+
+TEST_F(PrintCommandTest, KeysTypedDuringTheJobAreDiscardedAfterTheDialog) {
+    config_block.default_printer = 0;
+    const DialogPlaces p = places();
+    // The keys arrive at the job's first poll; its one row reads one of them.
+    run_print(p.press_ok() + "type abcd\n");
+    EXPECT_NE(std::string::npos, printed().find("\033*rB"));
+    EXPECT_FALSE(bios_key_waiting());
 }
 
 struct CopiesCase {
