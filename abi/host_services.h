@@ -51,6 +51,13 @@ typedef struct KstvHostServices {
      * of the frequency for the milliseconds and returns when it is done;
      * null removes it. Without a device a tone is silent. */
     void (*set_speaker)(void (*tone)(uint16_t frequency, uint16_t milliseconds));
+
+    /* BIOS printer service on ports 0 to 2 (LPT1 to LPT3): the status
+     * (bit 7 not busy, bit 4 selected, bit 3 I/O error, bit 0 time-out),
+     * and one byte printed, returning the status after it. The program
+     * ends the port's job after the driver's end_job. */
+    uint8_t (*printer_status)(uint8_t port);
+    uint8_t (*printer_write)(uint8_t port, uint8_t byte);
 } KstvHostServices;
 
 /* Whether the host's table reaches the member: hosts built before a member

@@ -2,6 +2,7 @@
 
 #include "abi/part.h"
 #include "platform/bios_keyboard.h"
+#include "platform/bios_printer.h"
 #include "platform/bios_time.h"
 #include "platform/dos_file.h"
 #include "platform/dos_memory.h"
@@ -64,6 +65,8 @@ const KstvHostServices* host_services() {
         allocate,
         dos_free,
         speaker_set_device,
+        bios_printer_status,
+        bios_printer_write,
     };
     return &services;
 }

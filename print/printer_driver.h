@@ -11,8 +11,8 @@
 #include "resources/config_block.h"
 
 struct PrinterDriver {
-    uint8_t* image;                    // the image the entry holds, then its object (dos_alloc)
-    const KstvPrinterImage* header;    // the image's fixed fields, at the start of `image`
+    uint8_t* image;                 // the image the entry holds, then its object (dos_alloc)
+    const KstvPrinterImage* header; // the image's fixed fields, at the start of `image`
     LoadedPart* part;
     KstvPrinterBeginJob begin_job;
     KstvPrinterOutputBand output_band;
@@ -45,15 +45,15 @@ uint16_t printer_driver_mode_names(const PrinterDriver* driver,
 // One job on the driver, from driver_job_start to driver_job_end.
 struct DriverJob {
     const PrinterDriver* driver;
-    const uint8_t* palette;    // 768 bytes: the picture's palette
+    const uint8_t* palette; // 768 bytes: the picture's palette
     uint16_t width;
     uint16_t height;
     uint16_t depth;
-    bool rgb;                  // RGB rows, else packed bands
-    uint32_t row_bytes;        // (width + 7) / 8 for bands, 3 * width for RGB rows
-    uint16_t lines_per_band;   // 1 for RGB rows
-    uint16_t band_count;       // rows already in the band
-    uint8_t* buffer;           // the band or the RGB row (dos_alloc)
+    bool rgb;                // RGB rows, else packed bands
+    uint32_t row_bytes;      // (width + 7) / 8 for bands, 3 * width for RGB rows
+    uint16_t lines_per_band; // 1 for RGB rows
+    uint16_t band_count;     // rows already in the band
+    uint8_t* buffer;         // the band or the RGB row (dos_alloc)
 };
 
 // Starts a job of the picture (its width, height, depth) for printer type

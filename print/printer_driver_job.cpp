@@ -21,7 +21,8 @@ void put_rgb_row(DriverJob* job, const uint8_t* row) {
     if (row == nullptr) {
         whiten(job, job->row_bytes);
     } else {
-        for (uint32_t x = 0; x < job->width; ++x) memcpy(job->buffer + 3 * x, job->palette + 3 * row[x], 3);
+        for (uint32_t x = 0; x < job->width; ++x)
+            memcpy(job->buffer + 3 * x, job->palette + 3 * row[x], 3);
     }
     job->driver->output_band(job->buffer);
 }
@@ -62,9 +63,9 @@ uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bit
             nullptr};
     job->buffer = static_cast<uint8_t*>(dos_alloc(buffer_bytes(job)));
     if (job->buffer == nullptr) return driver_job_no_memory;
-    driver->begin_job(picture->width, picture->height, rgb ? picture->width : packed_row_bytes(picture->width),
-                      config, "", picture->depth,
-                      static_cast<uint16_t>(type - first_driver_printer_type));
+    driver->begin_job(picture->width, picture->height,
+                      rgb ? picture->width : packed_row_bytes(picture->width), config, "",
+                      picture->depth, static_cast<uint16_t>(type - first_driver_printer_type));
     whiten(job, buffer_bytes(job));
     return 0;
 }

@@ -1,0 +1,52 @@
+// The Epson 24-pin driver: packed bands of 24 lines sent as ESC/P bit-image
+// lines to the configured printer port.
+#include "abi/printer_driver.h"
+#include "drivers/printer/common/printer_port.h"
+#include "drivers/printer/escp/escp_stream.h"
+
+namespace {
+
+struct Job {
+    PrinterPort port;
+    const EscpMode* mode;
+    uint16_t width;
+    uint16_t bytes_per_row;
+};
+
+const KstvHostServices* host_table = nullptr;
+Job job{};
+
+ByteSink sink() { return printer_port_sink(&job.port); }
+
+void begin_job(uint16_t width, uint16_t, uint16_t bytes_per_row, const void* config, const char*,
+               uint16_t, uint16_t mode) {
+    job = {printer_port_open(host_table, config), &escp_modes[mode < escp_mode_count ? mode : 0],
+           width, bytes_per_row};
+    escp_begin(sink());
+}
+
+void output_band(const uint8_t* band) {
+    escp_band(sink(), *job.mode, band, job.width, job.bytes_per_row);
+}
+
+void finish_job(const char*, uint16_t) { escp_end(sink()); }
+
+// The program ends the port's job, so nothing is left to do here.
+void end_job() {}
+
+} // namespace
+
+extern "C" KSTV_PART_EXPORT const KstvPartExports*
+kstv_part_bind(const KstvHostServices* host, void* header, uint32_t header_size) {
+    static const KstvEntry entries[KSTV_PRINTER_DRIVER_ENTRY_COUNT] = {
+        reinterpret_cast<KstvEntry>(begin_job), reinterpret_cast<KstvEntry>(output_band),
+        reinterpret_cast<KstvEntry>(end_job), reinterpret_cast<KstvEntry>(finish_job)};
+    static const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_printer_driver,
+                                            KSTV_PRINTER_DRIVER_ENTRY_COUNT, 0, entries};
+    const auto* image = static_cast<const KstvPrinterImage*>(header);
+    if (header_size < sizeof(KstvPrinterImage) || image->lines_per_band != escp_band_lines ||
+        image->output_kind != KSTV_PRINTER_OUTPUT_PACKED)
+        return nullptr;
+    host_table = host;
+    return &exports;
+}

@@ -1,0 +1,54 @@
+#include "drivers/printer/postscript/ps_colour_stream.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t bytes_per_line = 32;
+constexpr double points_per_inch = 72.0;
+constexpr double page_top = 756.0; // letter, half an inch down
+constexpr double page_left = 36.0;
+
+void hex_byte(const ByteSink& sink, uint8_t byte) {
+    static const char digits[] = "0123456789ABCDEF";
+    sink_byte(sink, static_cast<uint8_t>(digits[byte >> 4]));
+    sink_byte(sink, static_cast<uint8_t>(digits[byte & 0x0F]));
+}
+
+// A row's samples, or white ones (0xFF) for a null row.
+void hex_line(const ByteSink& sink, const uint8_t* row, uint32_t bytes) {
+    for (uint32_t i = 0; i < bytes; ++i) {
+        hex_byte(sink, row != nullptr ? row[i] : 0xFF);
+        if ((i + 1) % bytes_per_line == 0 && i + 1 < bytes) sink_byte(sink, '\n');
+    }
+    sink_byte(sink, '\n');
+}
+
+} // namespace
+
+const uint16_t ps_colour_dpi[ps_colour_mode_count] = {75, 150, 300};
+
+void ps_colour_begin(const ByteSink& sink, uint16_t width, uint16_t height, uint16_t dpi,
+                     bool rgb) {
+    const double wide = width * points_per_inch / dpi;
+    const double high = height * points_per_inch / dpi;
+    const unsigned row_bytes = rgb ? 3u * width : (width + 7u) / 8u;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%%!PS-Adobe-3.0\n%%%%Creator: Kestrane 256\n%%%%Pages: 1\n%%%%EndComments\n"
+                  "%%%%Page: 1 1\ngsave\n%.3f %.3f translate\n%.3f %.3f scale\n"
+                  "/row %u string def\n%u %u %u [%u 0 0 -%u 0 %u]\n"
+                  "{currentfile row readhexstring pop} %s\n",
+                  page_left, page_top - high, wide, high, row_bytes, width, height, rgb ? 8u : 1u,
+                  width, height, height, rgb ? "false 3 colorimage" : "image");
+    sink_text(sink, text);
+}
+
+void ps_colour_row(const ByteSink& sink, const uint8_t* row, uint32_t bytes) {
+    hex_line(sink, row, bytes);
+}
+
+void ps_colour_end(const ByteSink& sink, uint32_t missing_rows, uint32_t row_bytes) {
+    for (uint32_t y = 0; y < missing_rows; ++y) hex_line(sink, nullptr, row_bytes);
+    sink_text(sink, "grestore\nshowpage\n%%EOF\n");
+}
