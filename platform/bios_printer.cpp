@@ -21,6 +21,8 @@ constexpr uint8_t status_failed = printer_io_error | printer_time_out;
 constexpr size_t buffer_size = 4096;
 
 struct Port {
+    std::string target; // the setting, read once a job
+    bool target_read = false;
     int fd = -1;
     pid_t command = -1;
     bool failed = false;
@@ -37,9 +39,14 @@ struct PortTable {
 
 PortTable ports;
 
-std::string destination(uint8_t port) {
-    const std::string name = "LPT" + std::to_string(port + 1);
-    return setting_text(name.c_str(), "");
+const std::string& destination(uint8_t port) {
+    Port& p = ports.port[port];
+    if (!p.target_read) {
+        const std::string name = "LPT" + std::to_string(port + 1);
+        p.target = setting_text(name.c_str(), "");
+        p.target_read = true;
+    }
+    return p.target;
 }
 
 // The command's standard input is the read end of a pipe; the program keeps
@@ -67,7 +74,7 @@ bool start_command(Port& p, const char* command) {
 }
 
 bool open_destination(Port& p, uint8_t port) {
-    const std::string target = destination(port);
+    const std::string& target = destination(port);
     if (target.empty()) return false;
     if (target[0] == '|') return start_command(p, target.c_str() + 1);
     p.fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -150,7 +157,9 @@ uint8_t bios_printer_end(uint8_t port) {
         ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         p.command = -1;
     }
+    ok = ok && attached(port);
     p.buffered = 0;
     p.failed = false;
-    return ok && attached(port) ? status_ready : status_failed;
+    p.target_read = false;
+    return ok ? status_ready : status_failed;
 }

@@ -5,7 +5,8 @@
 // /bin/sh -c with the bytes on its standard input. The destination is
 // opened or the command started by the first byte written, and closed by
 // bios_printer_end. A port without a setting is not attached: its status
-// never shows the printer ready.
+// never shows the printer ready. The setting is read once a job, at the
+// job's first call.
 #pragma once
 #include <cstdint>
 
