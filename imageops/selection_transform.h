@@ -16,7 +16,8 @@ struct TransformSubject {
     // The selection replaced by `image` with its top left at `at`: the old
     // frame off, the saved background back, the old images released, the
     // new selection set up and drawn. False when the new one cannot be set
-    // up; the old selection is gone then and `image` is still the caller's.
+    // up; the old selection is gone then, `image` has been put into the
+    // canvas at `at` and is still the caller's.
     bool (*replace)(Bitmap* image, Point at);
 };
 

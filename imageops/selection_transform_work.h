@@ -39,5 +39,6 @@ bool place_new_selection(const TransformSubject& subject, uint32_t width, uint32
 void report_area_too_large();
 
 // Makes `image` the selection at `at` through the subject; when that fails
-// the image is released and "Error allocating memory" shown.
+// (the image then lies in the canvas) it is released and "Error allocating
+// memory" shown.
 void install_new_selection(const TransformSubject& subject, Bitmap* image, Point at);

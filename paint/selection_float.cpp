@@ -118,7 +118,14 @@ bool replace_selection(Bitmap* image, Point at) {
     forget_selection();
     const Rect rect = {at.x, at.y, static_cast<int16_t>(at.x + image->width - 1),
                        static_cast<int16_t>(at.y + image->height - 1)};
-    if (!float_selection(image, rect)) return false;
+    if (!float_selection(image, rect)) {
+        // Nothing can be saved under the new place: the new image goes
+        // into the canvas there, as a drop would put it, rather than
+        // being lost with the old selection.
+        draw_image(at, image, held_mode());
+        app_state.canvas_newer = 0xFF;
+        return false;
+    }
     redraw_selection();
     return true;
 }

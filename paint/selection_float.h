@@ -30,8 +30,8 @@ bool float_selection(Bitmap* image, const Rect& rect, std::unique_ptr<SelectionM
 // `at`: the old frame off, the saved background back where it was taken,
 // the old images released, the new selection set up and drawn (ANDed
 // while Ctrl is held). False when the new selection cannot be set up: the
-// old one is gone then, the canvas shows what lay under it, and `image`
-// is still the caller's.
+// old one is gone then, `image` has been put into the canvas at `at` (as
+// a drop puts it) and is still the caller's.
 bool replace_selection(Bitmap* image, Point at);
 // Puts the floating selection into the canvas for good.
 void drop_selection();

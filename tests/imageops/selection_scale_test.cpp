@@ -137,6 +137,17 @@ TEST_F(ScaleTest, ATenthOfTwentyFiveColumnsTakesColumnsZeroAndTen) {
     EXPECT_EQ(selection.rect.right, 201);
 }
 
+TEST_F(ScaleTest, AScaleToOneColumnFloatsASelectionOnePixelWide) {
+    float_rows(200, 120, counting_rows(15, 3));
+    DialogScript script;
+    script.click(anamorphic_x, anamorphic_y);
+    set_field(script, horizontal_y, "0.1").key(key_word_enter);
+    scale_with(script);
+    ASSERT_NE(app_state.selection_floating, 0);
+    EXPECT_EQ(image_rows(), (Rows{{0}, {16}, {32}}));
+    EXPECT_EQ(selection.rect.left, selection.rect.right);
+}
+
 TEST_F(ScaleTest, ANumberTypedWithoutAnamorphicShowsInBothFields) {
     float_rows(200, 120, counting_rows(4, 4));
     const Rows rows = image_rows();

@@ -99,11 +99,11 @@ TEST_F(TransformMemoryTest, WithoutRoomForTheNewImageARotationReportsErrorSeven)
 }
 
 // The scaled image fits, the canvas under its bigger place does not: the
-// old selection is gone and the canvas shows what lay under it.
-TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpLeavesTheCanvasBare) {
+// selection ends, and the scaled image is put into the canvas rather than
+// lost with it.
+TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpPutsTheImageIntoTheCanvas) {
     Rows rows(100, std::vector<uint8_t>(100, 7));
     float_rows(100, 50, rows);
-    fill(100, 50, 199, 149, 7); // the selection shows on the canvas
     leave_free(200 * 200 + 2000);
     DialogScript script;
     script.click(92, 91).key(key_word_end);
@@ -116,7 +116,9 @@ TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpLeavesTheCanvasBare) {
     EXPECT_EQ(app_state.selection_floating, 0);
     EXPECT_EQ(selection.image, nullptr);
     EXPECT_EQ(selection.background, nullptr);
-    EXPECT_EQ(count(100, 50, 299, 249, canvas_colour), 200 * 200);
+    EXPECT_EQ(count(100, 50, 299, 249, 7), 200 * 200);
+    EXPECT_EQ(count(99, 49, 300, 250, canvas_colour), 202 * 202 - 200 * 200);
+    EXPECT_NE(app_state.canvas_newer, 0);
     EXPECT_FALSE(entry_enabled(edit_invert));
 }
 
