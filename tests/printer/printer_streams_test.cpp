@@ -16,6 +16,7 @@
 #include "resources/resource_handle.h"
 #include "tests/support/host_bytes.h"
 #include "tests/support/resource_files.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -109,11 +110,67 @@ TEST_F(StreamTest, PostScriptImageOperatorFollowsTheRows) {
                           "{currentfile row readhexstring pop} image\n"),
               std::string::npos)
         << packed;
+    out_.clear();
+    ps_colour_begin(sink_, 30000, 2, 300, true); // 90000 bytes a row: read a third at a time
+    const std::string wide(out_.begin(), out_.end());
+    EXPECT_NE(wide.find("/row 30000 string def\n30000 2 8 "), std::string::npos) << wide;
 }
 
 TEST_F(StreamTest, PostScriptEndCompletesTheImageWithWhiteRows) {
     ps_colour_end(sink_, 2, 3);
     EXPECT_EQ(std::string(out_.begin(), out_.end()), "FFFFFF\nFFFFFF\ngrestore\nshowpage\n%%EOF\n");
+}
+
+// Binary PPM ("P6 W H 255" and the bytes) as Ghostscript's ppmraw writes it.
+struct Page {
+    int width = 0, height = 0;
+    std::string pixels;
+    std::vector<int> at(int x, int y) const {
+        const size_t i = 3u * static_cast<size_t>(y * width + x);
+        return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
+                static_cast<unsigned char>(pixels[i + 2])};
+    }
+};
+
+Page read_ppm(const std::string& file) {
+    Page page;
+    const std::string data = read_host_file(file);
+    if (data.compare(0, 2, "P6") != 0) return page;
+    size_t at = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        while (at < data.size() && (data[at] < '0' || data[at] > '9')) ++at;
+        field = std::stoi(data.substr(at));
+        while (at < data.size() && data[at] >= '0' && data[at] <= '9') ++at;
+    }
+    page.width = fields[0], page.height = fields[1];
+    page.pixels = data.substr(at + 1);
+    return page;
+}
+
+TEST_F(StreamTest, GhostscriptRendersTheColoursAtTheTopLeftOfTheLetterPage) {
+    // 3 x 2 pixels at 72 DPI, one device pixel each at -r72: red, green,
+    // blue over black, grey, white; the picture's corner half an inch in.
+    const Bytes rows[2] = {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 0, 0, 128, 128, 128, 255, 255, 255}};
+    ps_colour_begin(sink_, 3, 2, 72, true);
+    ps_colour_row(sink_, rows[0].data(), 9);
+    ps_colour_row(sink_, rows[1].data(), 9);
+    ps_colour_end(sink_, 0, 9);
+    TempDrive drive;
+    ASSERT_TRUE(write_host_bytes(drive.host("page.ps"), out_));
+    const CommandOutcome gs = run_command(
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r72 -g612x792 -sOutputFile=" +
+        drive.host("page.ppm") + " " + drive.host("page.ps"));
+    ASSERT_EQ(gs.status, 0) << gs.output;
+    const Page page = read_ppm(drive.host("page.ppm"));
+    ASSERT_EQ(page.width, 612);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const std::vector<int> expected(rows[y].begin() + 3 * x, rows[y].begin() + 3 * x + 3);
+            EXPECT_EQ(page.at(36 + x, 36 + y), expected) << "pixel " << x << "," << y;
+        }
+    EXPECT_EQ(page.at(35, 36), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(page.at(36, 35), (std::vector<int>{255, 255, 255}));
 }
 
 // The built drivers from KSTVPDR.RES, printing to a port that is a file.

@@ -8,6 +8,7 @@ constexpr uint32_t bytes_per_line = 32;
 constexpr double points_per_inch = 72.0;
 constexpr double page_top = 756.0; // letter, half an inch down
 constexpr double page_left = 36.0;
+constexpr unsigned max_string = 65535;
 
 void hex_byte(const ByteSink& sink, uint8_t byte) {
     static const char digits[] = "0123456789ABCDEF";
@@ -32,14 +33,17 @@ void ps_colour_begin(const ByteSink& sink, uint16_t width, uint16_t height, uint
                      bool rgb) {
     const double wide = width * points_per_inch / dpi;
     const double high = height * points_per_inch / dpi;
+    // The string that each read fills: a row, or a third of an RGB row too
+    // long for a PostScript string; either divides the image's samples.
     const unsigned row_bytes = rgb ? 3u * width : (width + 7u) / 8u;
+    const unsigned read_bytes = row_bytes <= max_string ? row_bytes : width;
     char text[512];
     std::snprintf(text, sizeof text,
                   "%%!PS-Adobe-3.0\n%%%%Creator: Kestrane 256\n%%%%Pages: 1\n%%%%EndComments\n"
                   "%%%%Page: 1 1\ngsave\n%.3f %.3f translate\n%.3f %.3f scale\n"
                   "/row %u string def\n%u %u %u [%u 0 0 -%u 0 %u]\n"
                   "{currentfile row readhexstring pop} %s\n",
-                  page_left, page_top - high, wide, high, row_bytes, width, height, rgb ? 8u : 1u,
+                  page_left, page_top - high, wide, high, read_bytes, width, height, rgb ? 8u : 1u,
                   width, height, height, rgb ? "false 3 colorimage" : "image");
     sink_text(sink, text);
 }
