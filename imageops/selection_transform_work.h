@@ -20,7 +20,6 @@ public:
 
     T* data() const { return data_; }
     bool ok() const { return data_ != nullptr; }
-    T& operator[](size_t i) const { return data_[i]; }
 
 private:
     T* data_;
