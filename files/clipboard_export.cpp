@@ -34,7 +34,9 @@ void export_clipboard() {
     char name[file_selector_name_size];
     if (!select_support_name(pattern.c_str(), registered_format_name, name)) return;
     const std::string path = support_path_with_type(name, type);
-    if (dos_file_exists(path.c_str()) && confirm_box(message(msg_overwrite), name) == 0) return;
+    if (dos_file_exists(path.c_str()) &&
+        confirm_box(message(msg_overwrite), name_with_type(name, type).c_str()) == 0)
+        return;
     const uint16_t result = save_picture(path.c_str(), &info, bitmap_row_source, source, nullptr);
     if (result != PICTURE_OK) error_box(result);
 }

@@ -248,9 +248,11 @@ TEST_F(ClipboardTest, ExportAndImportKeepThePixels) {
 TEST_F(ClipboardTest, ExportAsksBeforeReplacingAFile) {
     write_picture_file("OLD.PCX", {'o', 'l', 'd'});
     make_clipboard(8, 8);
-    start_program(type_name("OLD") + "wait 2\n" + snap("question.png") + "click 110 125\n");
+    // The question names the file it would replace.
+    start_program(type_name("old.gif") + "wait 2\n" + snap("question.png") + "click 110 125\n");
     export_clipboard();
     EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 92, "Overwrite existing file?"));
+    EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 102, "OLD.PCX"));
     EXPECT_EQ(drive_file("OLD.PCX"), (Bytes{'o', 'l', 'd'}));
 
     start_program(type_name("OLD") + "wait 2\nclick 60 125\n");

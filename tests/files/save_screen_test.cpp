@@ -139,6 +139,7 @@ TEST_F(SaveScreenTest, AnExistingFileIsReplacedOnlyAfterOk) {
     start_program(type_name("shot.bmp") + "wait 2\n" + snap("question.png") + "click 110 125\n");
     save_screen();
     EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 92, "Overwrite existing file?"));
+    EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 102, "SHOT.PCX"));
     EXPECT_EQ(drive_file("SHOT.PCX"), (Bytes{'o', 'l', 'd'}));
 
     start_program(type_name("shot.bmp") + "wait 2\nclick 60 125\n");
