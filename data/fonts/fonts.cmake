@@ -3,7 +3,7 @@
 # ${KSTV_FONT_DIR}/<family><size>.FNT, which data/kstv.manifest names as
 # FONT <family * 100 + size>.
 set(KSTV_FONT_DIR ${CMAKE_CURRENT_BINARY_DIR}/fonts CACHE INTERNAL "the rendered fonts")
-set(font_face_dir /usr/share/fonts/truetype/dejavu)
+set(KSTV_FONT_FACE_DIR /usr/share/fonts/truetype/dejavu CACHE INTERNAL "the DejaVu faces")
 set(font_sizes 6 7 8 9 10 11 12 14 16 18 20 22 24 28 30 32 36)
 # family number, face file, file stem, name in the font header
 set(font_families
@@ -21,8 +21,8 @@ foreach(family ${font_families})
         set(output ${KSTV_FONT_DIR}/${stem}${size}.FNT)
         add_custom_command(OUTPUT ${output}
                            COMMAND ${CMAKE_COMMAND} -E make_directory ${KSTV_FONT_DIR}
-                           COMMAND fontgen ${font_face_dir}/${face} "${name}" ${number} ${size} ${output}
-                           DEPENDS fontgen ${font_face_dir}/${face} VERBATIM)
+                           COMMAND fontgen ${KSTV_FONT_FACE_DIR}/${face} "${name}" ${number} ${size} ${output}
+                           DEPENDS fontgen ${KSTV_FONT_FACE_DIR}/${face} VERBATIM)
         list(APPEND font_files ${output})
     endforeach()
 endforeach()
