@@ -24,16 +24,19 @@ public:
     std::string screen(bool with_attributes = false);
     // Row 1 to 25 of the screen.
     std::string row(int number);
+    // How long a wait lasts by default: generous, since a loaded machine
+    // may take seconds to start tmux and the program.
+    static constexpr int patience_ms = 30000;
     // True once check holds, polled until the timeout.
-    static bool wait_until(const std::function<bool()>& check, int timeout_ms = 10000);
+    static bool wait_until(const std::function<bool()>& check, int timeout_ms = patience_ms);
     // True once text is on the screen (within the timeout).
-    bool wait_for(const std::string& text, bool with_attributes = false, int timeout_ms = 10000);
+    bool wait_for(const std::string& text, bool with_attributes = false, int timeout_ms = patience_ms);
     // True once row number holds text (trailing blanks ignored).
-    bool wait_for_row(int number, const std::string& text, int timeout_ms = 10000);
+    bool wait_for_row(int number, const std::string& text, int timeout_ms = patience_ms);
     // The screen with the lines scrolled off it, for what is printed at the end.
     std::string transcript();
     // Waits for the command to end; its exit status, or -1 on timeout.
-    int wait_for_exit(int timeout_ms = 10000);
+    int wait_for_exit(int timeout_ms = patience_ms);
     // Everything the program wrote to the terminal since the session began.
     std::string output_log();
 
