@@ -40,9 +40,6 @@
 
 namespace {
 
-// A command of a part this build does not have yet.
-[[maybe_unused]] void not_built_in(uint16_t, uint16_t) {}
-
 void about_command(uint16_t, uint16_t) { about_box(); }
 void clipboard_command(uint16_t, uint16_t) { clipboard_window(); }
 void save_screen_command(uint16_t, uint16_t) { save_screen(); }
