@@ -80,9 +80,7 @@ bool alt_shortcut_waiting() {
     if (!bios_key_waiting()) return false;
     const uint16_t word = bios_key_peek();
     if ((word & 0xFF) != 0) return false;
-    for (const AltKey* k = alt_key_table; k->code != -1; ++k)
-        if (k->code == (word & 0xFF00)) return true;
-    return false;
+    return alt_key_character(static_cast<uint16_t>(word & 0xFF00)) != '\0';
 }
 
 void text_tool_press(const ToolPress& press) {

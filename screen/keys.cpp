@@ -26,3 +26,9 @@ uint16_t read_key() {
 }
 
 void set_key_hook(KeyHook hook) { key_hook = hook; }
+
+char alt_key_character(uint16_t code) {
+    for (const AltKey* k = alt_key_table; k->code != -1; ++k)
+        if (k->code == code) return k->character;
+    return '\0';
+}

@@ -18,3 +18,6 @@ struct AltKey {
 };
 // The letters and digits of Alt combinations (36 pairs, then -1).
 extern const AltKey alt_key_table[37];
+// The letter or digit of an Alt combination's key code, or '\0' for any
+// other key.
+char alt_key_character(uint16_t code);

@@ -7,12 +7,6 @@
 
 namespace {
 
-char alt_character(uint16_t code) {
-    for (const AltKey* k = alt_key_table; k->code != -1; ++k)
-        if (k->code == code) return k->character;
-    return '\0';
-}
-
 // The first entry, in bar order, whose first shortcut marker is followed by
 // the character; its state marker is not consulted.
 bool run_shortcut(char character) {
@@ -35,6 +29,6 @@ bool run_shortcut(char character) {
 void menu_shortcut() {
     if (!bios_key_waiting()) return;
     if ((bios_key_peek() & 0xFF) != 0) return;
-    const char character = alt_character(read_key());
+    const char character = alt_key_character(read_key());
     if (character != '\0') run_shortcut(character);
 }
