@@ -12,6 +12,7 @@
 #include "imageops/selection_filter_rules.h"
 #include "platform/ems_manager.h"
 #include "platform/xms_driver.h"
+#include "tests/support/machine_memory.h"
 #include "tests/paint/selection_fixture.h"
 
 namespace {
@@ -294,27 +295,15 @@ TEST_F(SelectionFilterTest, SmudgeTakesPixelsFromTheLeftAndAboveOnly) {
 
 // The filters reach the selection image row by row in every kind of image
 // memory, whose row pointers last only until the next read.
-class ImageMemoryFilterTest : public SelectionFilterTest, public ::testing::WithParamInterface<uint16_t> {
+class ImageMemoryFilterTest : public SelectionFilterTest,
+                              public ::testing::WithParamInterface<uint16_t>,
+                              protected MachineMemory {
 protected:
     void SetUp() override {
-        saved_config = config_block;
-        setenv("KSTV_XMS_KB", "4096", 1);
-        setenv("KSTV_EMS_PAGES", "64", 1);
-        xms_reset();
-        ems_reset();
-        ems_install();
-        config_block.image_memory = GetParam();
+        set_memory(4096, 64);
+        use_memory(GetParam());
         SelectionFilterTest::SetUp();
     }
-    void TearDown() override {
-        SelectionFilterTest::TearDown();
-        config_block = saved_config;
-        unsetenv("KSTV_XMS_KB");
-        unsetenv("KSTV_EMS_PAGES");
-        xms_reset();
-        ems_reset();
-    }
-    ConfigBlock saved_config{};
 };
 
 TEST_P(ImageMemoryFilterTest, MatrixThenSmudge) {
@@ -334,38 +323,21 @@ TEST_P(ImageMemoryFilterTest, MatrixThenSmudge) {
 
 INSTANTIATE_TEST_SUITE_P(Memory, ImageMemoryFilterTest,
                          ::testing::Values(image_memory_dos, image_memory_xms, image_memory_ems),
-                         [](const ::testing::TestParamInfo<uint16_t>& param_info) {
-                             return std::string(param_info.param == image_memory_dos   ? "Dos"
-                                                : param_info.param == image_memory_xms ? "Xms"
-                                                                                 : "Ems");
-                         });
+                         memory_case_name);
 
-class FilterMemoryTest : public SelectionFilterTest {
+class FilterMemoryTest : public SelectionFilterTest, protected MachineMemory {
 protected:
     void SetUp() override {
         SelectionFilterTest::SetUp();
-        saved_config = config_block;
-        config_block.dos_reserve_kb = 0;
-        config_block.image_memory = image_memory_dos;
+        use_dos_memory_only();
     }
-    void TearDown() override {
-        config_block = saved_config;
-        SelectionFilterTest::TearDown();
-    }
-    // Leaves `bytes` of DOS memory beyond what is in use now.
-    static void leave_free(uint32_t bytes) {
-        constexpr uint64_t large = 1u << 30;
-        dos_set_memory_budget(large);
-        dos_set_memory_budget(large - dos_free_memory() + bytes);
-    }
-    ConfigBlock saved_config{};
 };
 
 TEST_F(FilterMemoryTest, SmudgeWithoutRoomForTheNewImageShowsTheErrorAndKeepsTheSelection) {
     lift(100, 100, 499, 299);
     const Rows before = image_rows(selection.image);
     Bitmap* old_image = selection.image;
-    leave_free(60000); // room for the message box, not for a 400 x 200 image
+    leave_dos_free(60000); // room for the message box, not for a 400 x 200 image
     const uint32_t free_before = dos_free_memory();
     script_mouse(DialogScript().snap().key(key_word_enter).idle().frames());
     smudge_selection(subject());
@@ -386,7 +358,7 @@ class CubeMemoryTest : public FilterMemoryTest, public ::testing::WithParamInter
 TEST_P(CubeMemoryTest, NoRoomForTheCubeBeepsTheErrorAndKeepsTheSelection) {
     lift(100, 100, 139, 129);
     const Rows before = image_rows(selection.image);
-    leave_free(40 + 100); // the output row, not the cube; nor the error box, which beeps
+    leave_dos_free(40 + 100); // the output row, not the cube; nor the error box, which beeps
     const uint32_t free_before = dos_free_memory();
     const int beeps_before = beeps();
     GetParam().filter(subject());
@@ -428,9 +400,7 @@ TEST_F(MatrixDialogTest, CancelGivesNothingAndAClickElsewhereBeeps) {
 }
 
 TEST_F(MatrixDialogTest, ADialogThatCannotOpenBeepsAndGivesNothing) {
-    constexpr uint64_t large = 1u << 30;
-    dos_set_memory_budget(large);
-    dos_set_memory_budget(large - dos_free_memory() + 1); // a budget of 0 means the default
+    MachineMemory::leave_dos_free(1);
     const std::vector<uint8_t> before = screen_copy();
     EXPECT_EQ(ask_matrix_size(), 0u);
     dos_set_memory_budget(0);

@@ -10,29 +10,18 @@
 #include "imageops/selection_transform.h"
 #include "platform/ems_manager.h"
 #include "platform/xms_driver.h"
+#include "tests/support/machine_memory.h"
 #include "tests/imageops/selection_transform_fixture.h"
 
 namespace {
 
 using Transform = void (*)(const TransformSubject&);
 
-class TransformMemoryTest : public TransformTest {
+class TransformMemoryTest : public TransformTest, protected MachineMemory {
 protected:
     void SetUp() override {
         TransformTest::SetUp();
-        saved_config = config_block;
-        config_block.dos_reserve_kb = 0;
-        config_block.image_memory = image_memory_dos;
-    }
-    void TearDown() override {
-        config_block = saved_config;
-        TransformTest::TearDown();
-    }
-    // Leaves `bytes` of DOS memory beyond what is in use now.
-    static void leave_free(uint32_t bytes) {
-        constexpr uint64_t large = 1u << 30;
-        dos_set_memory_budget(large);
-        dos_set_memory_budget(large - dos_free_memory() + bytes);
+        use_dos_memory_only();
     }
     // A 300 x 250 selection of distinct rows at (100, 50).
     static void float_large() {
@@ -41,7 +30,6 @@ protected:
             for (size_t x = 0; x < rows[y].size(); ++x) rows[y][x] = static_cast<uint8_t>(x + 3 * y);
         float_rows(100, 50, rows);
     }
-    ConfigBlock saved_config{};
 };
 
 struct NoMemoryCase {
@@ -59,7 +47,7 @@ TEST_P(TransformNoMemoryTest, WithoutARowBufferNothingChanges) {
     Bitmap* const image = selection.image;
     const Rows rows = image_rows();
     const std::vector<uint8_t> screen = screen_copy();
-    leave_free(0);
+    leave_dos_free(0);
     GetParam().transform(floating_transform_subject());
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(dos_free_memory(), 0u);
@@ -85,7 +73,7 @@ TEST_F(TransformMemoryTest, WithoutRoomForTheNewImageARotationReportsErrorSeven)
     const std::vector<uint8_t> screen = screen_copy();
     size_t boxes = 0;
     for (const Transform rotation : {rotate_selection_90, rotate_selection_180, rotate_selection_270}) {
-        leave_free(60000); // the error box, not the 75,000-byte image
+        leave_dos_free(60000); // the error box, not the 75,000-byte image
         const uint32_t free_before = dos_free_memory();
         script_mouse(DialogScript().snap().key(key_word_enter).idle().frames());
         run(rotation);
@@ -104,7 +92,7 @@ TEST_F(TransformMemoryTest, WithoutRoomForTheNewImageARotationReportsErrorSeven)
 TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpPutsTheImageIntoTheCanvas) {
     Rows rows(100, std::vector<uint8_t>(100, 7));
     float_rows(100, 50, rows);
-    leave_free(200 * 200 + 2000);
+    leave_dos_free(200 * 200 + 2000);
     DialogScript script;
     script.click(92, 91).key(key_word_end);
     for (int i = 0; i < 3; ++i) script.key(key_word_backspace);
@@ -122,28 +110,16 @@ TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpPutsTheImageIntoTheCan
     EXPECT_FALSE(entry_enabled(edit_invert));
 }
 
-class TransformBackEndTest : public TransformTest, public ::testing::WithParamInterface<uint16_t> {
+class TransformBackEndTest : public TransformTest,
+                             public ::testing::WithParamInterface<uint16_t>,
+                             protected MachineMemory {
 protected:
     void SetUp() override {
-        saved_config = config_block;
-        setenv("KSTV_XMS_KB", "20000", 1);
-        setenv("KSTV_EMS_PAGES", "512", 1);
-        xms_reset();
-        ems_reset();
-        ems_install();
+        set_memory(20000, 512);
         TransformTest::SetUp();
-        config_block.image_memory = GetParam();
+        use_memory(GetParam());
         select_back_end(GetParam());
     }
-    void TearDown() override {
-        TransformTest::TearDown();
-        config_block = saved_config;
-        unsetenv("KSTV_XMS_KB");
-        unsetenv("KSTV_EMS_PAGES");
-        xms_reset();
-        ems_reset();
-    }
-    ConfigBlock saved_config{};
 };
 
 // A 400 x 100 selection spans several EMS pages; turned, each of its
@@ -173,8 +149,6 @@ TEST_P(TransformBackEndTest, RotatesAndScalesRowByRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, TransformBackEndTest, ::testing::Values(image_memory_xms, image_memory_ems),
-                         [](const ::testing::TestParamInfo<uint16_t>& param) {
-                             return std::string(param.param == image_memory_xms ? "Xms" : "Ems");
-                         });
+                         memory_case_name);
 
 } // namespace

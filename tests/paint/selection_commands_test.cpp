@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "tests/support/machine_memory.h"
 #include "tests/paint/selection_fixture.h"
 
 namespace {
@@ -150,31 +151,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, SelectionEraseTest,
                                            EraseCase{"clear_freehand", false, true}),
                          CaseName());
 
-class SelectionMemoryTest : public SelectionTest {
+class SelectionMemoryTest : public SelectionTest, protected MachineMemory {
 protected:
     void SetUp() override {
         SelectionTest::SetUp();
-        saved_config = config_block;
-        config_block.dos_reserve_kb = 0;
-        config_block.image_memory = image_memory_dos;
+        use_dos_memory_only();
     }
-    void TearDown() override {
-        config_block = saved_config;
-        SelectionTest::TearDown();
-    }
-    // Leaves `bytes` of DOS memory beyond what is in use now.
-    static void leave_free(uint32_t bytes) {
-        constexpr uint64_t large = 1u << 30;
-        dos_set_memory_budget(large);
-        dos_set_memory_budget(large - dos_free_memory() + bytes);
-    }
-    ConfigBlock saved_config{};
 };
 
 TEST_F(SelectionMemoryTest, ALiftWithoutMemoryLeavesNoSelection) {
     // The 400 x 300 image fits, the saved background as well does not;
     // what is left holds the message box.
-    leave_free(400 * 300 + 60000);
+    leave_dos_free(400 * 300 + 60000);
     script_mouse(DialogScript().drag({{100, 100}, {499, 399}}, 1).snap().key(key_word_enter).idle().frames());
     apply_tool({100, 100}, 1);
     ASSERT_EQ(screen_snaps().size(), 1u);
@@ -189,7 +177,7 @@ TEST_F(SelectionMemoryTest, ALiftWithoutMemoryLeavesNoSelection) {
 TEST_F(SelectionMemoryTest, ACopyWithoutMemoryDisablesPaste) {
     lift(100, 100, 500, 400);
     set_entry_state(edit_menu, edit_paste, marker_enabled);
-    leave_free(60000); // room for the message box, not for the 401 x 301 copy
+    leave_dos_free(60000); // room for the message box, not for the 401 x 301 copy
     script_mouse(DialogScript().snap().key(key_word_enter).idle().frames());
     EXPECT_FALSE(copy_command());
     EXPECT_EQ(clipboard.picture, nullptr);
