@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/dos_memory.h"
@@ -44,10 +43,8 @@ TEST_F(ProgramDriverPrintTest, NewPictureOnTheFirstEpsonModeGivesTwentyBitImageL
     const std::string script = "wait 5\nkey Enter\nwait 20\n"
                                "key Alt+P\nwait 5\nclick 76 234\nwait 2\nkey Enter\nwait 600\n"
                                "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
-    std::ofstream(drive.host("script")) << script;
     const CommandOutcome outcome =
-        run_command("cd " + drive.host_dir() + " && KSTV_LPT1=" + drive.host("LPT1.PRN") +
-                    " KSTV_SCRIPT=script KSTV_LOG=log KSTV_POLL_LIMIT=20000 ./KSTV.EXE /NEW");
+        run_program_script(drive.host_dir(), script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
     const std::string log = read_host_file(drive.host("log"));
     ASSERT_EQ(outcome.status, 0) << outcome.output << log;
     EXPECT_EQ(log.find("beep"), std::string::npos) << log;

@@ -54,9 +54,7 @@ protected:
     }
 
     CommandOutcome run_script(const std::string& script, const std::string& options = "") {
-        std::ofstream(drive.host("script")) << script;
-        return run_command("cd " + drive.host_dir() + " && KSTV_SCRIPT=script KSTV_LOG=log " +
-                           "KSTV_POLL_LIMIT=20000 ./KSTV.EXE " + options);
+        return run_program_script(drive.host_dir(), script, options);
     }
     std::string log() { return read_host_file(drive.host("log")); }
     std::string snap(const std::string& name) { return read_host_file(drive.host(name)); }

@@ -10,3 +10,9 @@
 // returns the tool's outcome.
 CommandOutcome install_program_copy(const std::string& folder, const std::string& program,
                                     const std::string& set_resource_path_tool);
+
+// Runs the copy in its folder with the script (written there as "script"),
+// its log going to "log" there and its polls limited; settings are further
+// NAME=value words for the program's environment, options its command line.
+CommandOutcome run_program_script(const std::string& folder, const std::string& script,
+                                  const std::string& options, const std::string& settings = "");
