@@ -4,51 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "print/print_job.h"
 #include "resources/config_block.h"
 #include "tests/print/print_fixture.h"
-#include "tests/support/host_bytes.h"
-#include "tests/support/run_command.h"
+#include "tests/support/rendered_page.h"
 
 namespace {
-
-// A rendered page: 8-bit grey, one byte a pixel.
-struct Page {
-    int width = 0, height = 0;
-    std::string pixels;
-    int at(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]); }
-};
-
-// Binary PGM ("P5 W H 255" and the bytes) as Ghostscript's pgmraw writes it.
-Page read_pgm(const std::string& file) {
-    Page page;
-    const std::string data = read_host_file(file);
-    if (data.compare(0, 2, "P5") != 0) return page;
-    size_t at = 2;
-    int fields[3] = {};
-    for (int& field : fields) {
-        while (at < data.size() && (data[at] < '0' || data[at] > '9')) {
-            if (data[at] == '#') at = data.find('\n', at);
-            ++at;
-        }
-        field = std::stoi(data.substr(at));
-        while (at < data.size() && data[at] >= '0' && data[at] <= '9') ++at;
-    }
-    page.width = fields[0], page.height = fields[1];
-    page.pixels = data.substr(at + 1);
-    return page;
-}
 
 class PostScriptRenderTest : public PrintTest, public ::testing::WithParamInterface<uint16_t> {
 protected:
     // The job's stream on a 200 x 100 point page at 72 pixels an inch.
-    Page render() {
-        const CommandOutcome gs = run_command(
-            "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r72 -g200x100 -sOutputFile=" +
-            drive.host("page.pgm") + " " + drive.host("LPT1.PRN"));
-        EXPECT_EQ(0, gs.status) << gs.output;
-        return read_pgm(drive.host("page.pgm"));
+    RenderedPage render() {
+        std::string failure;
+        const RenderedPage page = render_postscript(drive.host("LPT1.PRN"), 200, 100, false, &failure);
+        EXPECT_EQ("", failure);
+        return page;
     }
 };
 
@@ -62,7 +34,7 @@ TEST_P(PostScriptRenderTest, ThePictureLandsTopLeftAtItsSize) {
     make_picture(60, 32, depth, [&](int x, int) { return x < 32 ? 0 : white_index; });
     config_block.default_printer = 4;
     ASSERT_EQ(0, print_job(1, nullptr));
-    const Page page = render();
+    const RenderedPage page = render();
     ASSERT_EQ(200, page.width);
     ASSERT_EQ(100, page.height);
     // White prints as its level: 254 (the luminance of 255, 255, 255) in
@@ -76,7 +48,7 @@ TEST_P(PostScriptRenderTest, ThePictureLandsTopLeftAtItsSize) {
         {33, 1, white}, {56, 29, white}, // white part
         {59, 10, 255},  {10, 33, 255},   // beyond the picture
     };
-    for (const Spot& s : spots) EXPECT_EQ(s.grey, page.at(s.x, s.y)) << s.x << "," << s.y;
+    for (const Spot& s : spots) EXPECT_EQ(std::vector<int>{s.grey}, page.at(s.x, s.y)) << s.x << "," << s.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PostScriptRenderTest, ::testing::Values(uint16_t{1}, uint16_t{8}),

@@ -15,6 +15,7 @@
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
 #include "tests/support/host_bytes.h"
+#include "tests/support/rendered_page.h"
 #include "tests/support/resource_files.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_drive.h"
@@ -121,33 +122,6 @@ TEST_F(StreamTest, PostScriptEndCompletesTheImageWithWhiteRows) {
     EXPECT_EQ(std::string(out_.begin(), out_.end()), "FFFFFF\nFFFFFF\ngrestore\nshowpage\n%%EOF\n");
 }
 
-// Binary PPM ("P6 W H 255" and the bytes) as Ghostscript's ppmraw writes it.
-struct Page {
-    int width = 0, height = 0;
-    std::string pixels;
-    std::vector<int> at(int x, int y) const {
-        const size_t i = 3u * static_cast<size_t>(y * width + x);
-        return {static_cast<unsigned char>(pixels[i]), static_cast<unsigned char>(pixels[i + 1]),
-                static_cast<unsigned char>(pixels[i + 2])};
-    }
-};
-
-Page read_ppm(const std::string& file) {
-    Page page;
-    const std::string data = read_host_file(file);
-    if (data.compare(0, 2, "P6") != 0) return page;
-    size_t at = 2;
-    int fields[3] = {};
-    for (int& field : fields) {
-        while (at < data.size() && (data[at] < '0' || data[at] > '9')) ++at;
-        field = std::stoi(data.substr(at));
-        while (at < data.size() && data[at] >= '0' && data[at] <= '9') ++at;
-    }
-    page.width = fields[0], page.height = fields[1];
-    page.pixels = data.substr(at + 1);
-    return page;
-}
-
 TEST_F(StreamTest, GhostscriptRendersTheColoursAtTheTopLeftOfTheLetterPage) {
     // 3 x 2 pixels at 72 DPI, one device pixel each at -r72: red, green,
     // blue over black, grey, white; the picture's corner half an inch in.
@@ -158,11 +132,9 @@ TEST_F(StreamTest, GhostscriptRendersTheColoursAtTheTopLeftOfTheLetterPage) {
     ps_colour_end(sink_, 0, 9);
     TempDrive drive;
     ASSERT_TRUE(write_host_bytes(drive.host("page.ps"), out_));
-    const CommandOutcome gs = run_command(
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r72 -g612x792 -sOutputFile=" +
-        drive.host("page.ppm") + " " + drive.host("page.ps"));
-    ASSERT_EQ(gs.status, 0) << gs.output;
-    const Page page = read_ppm(drive.host("page.ppm"));
+    std::string failure;
+    const RenderedPage page = render_postscript(drive.host("page.ps"), 612, 792, true, &failure);
+    ASSERT_EQ(failure, "");
     ASSERT_EQ(page.width, 612);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
