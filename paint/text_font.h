@@ -5,21 +5,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint16_t font_header_size = 815;
-constexpr int font_name_size = 33; // 32 characters and a NUL
-constexpr uint16_t font_line_limit = 255;
+#include "resources/font_layout.h"
 
-// Offsets of the header fields.
-enum FontField : uint16_t {
-    font_family_at = 33,
-    font_point_size_at = 34,
-    font_widths_at = 35,
-    font_offsets_at = 291,
-    font_height_at = 805,
-    font_row_bytes_at = 807,
-    font_spacing_at = 811,
-    font_space_width_at = 813,
-};
+constexpr uint16_t font_line_limit = 255;
 
 // A font resource in memory: the header and the bitmap after it.
 struct FontData {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/dos_memory.h"
+#include "resources/font_layout.h"
 #include "resources/resource_file.h"
 
 StartupResources startup_resources = {nullptr, nullptr, {}, {}, 0, false, {}, {}, 0,
@@ -16,7 +17,6 @@ constexpr uint16_t format_signature_size = 8;
 constexpr uint16_t format_header_size = 114;
 constexpr uint16_t format_extension_at = 46;
 constexpr uint16_t format_name_at = 50;
-constexpr uint16_t font_family_at = 33;
 constexpr uint16_t icon_header_size = 4;
 
 bool is_type(const ResourceEntry& entry, const char* type) {
@@ -130,10 +130,10 @@ void count_font(const ResourceEntry& entry, DosHandle handle, StartupResources& 
     ++found.font_count;
     uint8_t* list = found.family_list;
     const size_t families = std::strlen(reinterpret_cast<const char*>(list));
-    if (families >= startup_family_limit || entry.length < startup_font_header_size) return;
-    uint8_t* header = static_cast<uint8_t*>(dos_alloc(startup_font_header_size));
+    if (families >= startup_family_limit || entry.length < font_header_size) return;
+    uint8_t* header = static_cast<uint8_t*>(dos_alloc(font_header_size));
     if (header == nullptr) return;
-    if (res_read(header, handle, startup_font_header_size)) {
+    if (res_read(header, handle, font_header_size)) {
         const uint8_t family = header[font_family_at];
         // Family 0 would end the list; it cannot be listed.
         if (family != 0 && std::memchr(list, family, families) == nullptr) list[families] = family;

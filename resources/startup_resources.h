@@ -18,7 +18,6 @@ constexpr uint16_t startup_family_limit = 49;
 constexpr uint16_t startup_message_count = 119;
 constexpr uint16_t startup_message_size = 42; // 41 characters and a NUL
 constexpr uint16_t startup_text_entry_size = 43;
-constexpr uint16_t startup_font_header_size = 815;
 constexpr uint32_t startup_no_about_picture = 0xFFFFFFFF;
 
 struct StartupFormat {

@@ -5,23 +5,10 @@
 
 #include <algorithm>
 
+#include "resources/font_layout.h"
 #include "tools/fontgen/cp437.h"
 
 namespace {
-
-constexpr size_t header_size = 815;
-constexpr size_t name_size = 33;
-
-enum Field : size_t {
-    family_at = 33,
-    point_size_at = 34,
-    widths_at = 35,
-    offsets_at = 291,
-    height_at = 805,
-    row_bytes_at = 807,
-    spacing_at = 811,
-    space_width_at = 813,
-};
 
 // One glyph as columns of the font's height: cell[row][column].
 struct Glyph {
@@ -91,29 +78,29 @@ bool assemble(const FontRequest& request, const std::vector<Glyph>& glyphs, int 
     uint32_t bits = 0;
     for (const Glyph& glyph : glyphs) bits += static_cast<uint32_t>(glyph.width);
     const uint32_t row_bytes = (bits + 7) / 8;
-    const uint64_t length = header_size + uint64_t{row_bytes} * static_cast<uint32_t>(height);
+    const uint64_t length = font_header_size + uint64_t{row_bytes} * static_cast<uint32_t>(height);
     if (bits > 0xFFFF || length > 0xFFFF) {
         *error = "the font needs " + std::to_string(length) + " bytes, more than one entry holds";
         return false;
     }
     font->assign(static_cast<size_t>(length), 0);
     std::copy(request.name.begin(), request.name.end(), font->begin());
-    (*font)[family_at] = request.family;
-    (*font)[point_size_at] = request.pixel_size;
-    put_word(*font, height_at, static_cast<uint32_t>(height));
-    put_word(*font, row_bytes_at, row_bytes);
-    put_word(*font, spacing_at, 0);
-    put_word(*font, space_width_at, static_cast<uint32_t>(glyphs[' '].width));
+    (*font)[font_family_at] = request.family;
+    (*font)[font_point_size_at] = request.pixel_size;
+    put_word(*font, font_height_at, static_cast<uint32_t>(height));
+    put_word(*font, font_row_bytes_at, row_bytes);
+    put_word(*font, font_spacing_at, 0);
+    put_word(*font, font_space_width_at, static_cast<uint32_t>(glyphs[' '].width));
     uint32_t offset = 0;
     for (size_t c = 0; c < 256; ++c) {
         const Glyph& glyph = glyphs[c];
-        (*font)[widths_at + c] = static_cast<uint8_t>(glyph.width);
-        put_word(*font, offsets_at + 2 * c, offset);
+        (*font)[font_widths_at + c] = static_cast<uint8_t>(glyph.width);
+        put_word(*font, font_offsets_at + 2 * c, offset);
         for (size_t y = 0; y < glyph.cell.size(); ++y)
             for (size_t x = 0; x < glyph.cell[y].size(); ++x)
                 if (glyph.cell[y][x]) {
                     const uint32_t bit = offset + static_cast<uint32_t>(x);
-                    (*font)[header_size + y * row_bytes + bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+                    (*font)[font_header_size + y * row_bytes + bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
                 }
         offset += static_cast<uint32_t>(glyph.width);
     }
@@ -123,7 +110,7 @@ bool assemble(const FontRequest& request, const std::vector<Glyph>& glyphs, int 
 } // namespace
 
 bool render_font(const FontRequest& request, std::vector<uint8_t>* font, std::string* error) {
-    if (request.name.size() >= name_size || request.family == 0 || request.pixel_size == 0) {
+    if (request.name.size() >= font_name_size || request.family == 0 || request.pixel_size == 0) {
         *error = "a name of at most 32 characters, a family and a size from 1 to 255";
         return false;
     }
