@@ -17,7 +17,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<uint8_t>>;
 using Filter = void (*)(const FilterSubject&);
 
 // Palette entry i is (16 (i mod 16), 16 (i div 16), 0): every colour with
@@ -97,25 +96,6 @@ protected:
                              rows[y][x]);
         lift(at_x, at_y, at_x + static_cast<int>(rows[0].size()) - 1, at_y + static_cast<int>(rows.size()) - 1);
         ASSERT_NE(selection.image, nullptr);
-    }
-    static Rows image_rows(Bitmap* image) {
-        Rows rows;
-        for (int y = 0; y < image->height; ++y) {
-            const uint8_t* row = bitmap_get_row(y, image);
-            rows.emplace_back(row, row + image->width);
-        }
-        return rows;
-    }
-    // The screen inside the selection rectangle with its frame taken off.
-    static Rows screen_rows() {
-        xor_selection_frame();
-        Rows rows;
-        for (int y = selection.rect.top; y <= selection.rect.bottom; ++y) {
-            rows.emplace_back();
-            for (int x = selection.rect.left; x <= selection.rect.right; ++x) rows.back().push_back(pixel(x, y));
-        }
-        xor_selection_frame();
-        return rows;
     }
     // The selection image, and the screen showing it.
     static void expect_selection(const Rows& expected) {

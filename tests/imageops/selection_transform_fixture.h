@@ -11,8 +11,6 @@
 #include "screen/pointer_shapes.h"
 #include "tests/paint/selection_fixture.h"
 
-using Rows = std::vector<std::vector<uint8_t>>;
-
 class TransformTest : public SelectionTest {
 protected:
     // Every canvas pixel of this colour, so that what ANDs into it is known.
@@ -41,29 +39,6 @@ protected:
         const Rect rect = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width - 1),
                            static_cast<int16_t>(y + height - 1)};
         ASSERT_TRUE(float_selection(image, rect));
-    }
-
-    static Rows image_rows() {
-        Rows rows;
-        Bitmap* image = selection.image;
-        for (int32_t y = 0; y < image->height; ++y) {
-            const uint8_t* row = bitmap_get_row(y, image);
-            rows.emplace_back(row, row + image->width);
-        }
-        return rows;
-    }
-
-    // The screen inside the selection rectangle with its frame taken off.
-    static Rows screen_rows() {
-        xor_selection_frame();
-        Rows rows;
-        const Rect& r = selection.rect;
-        for (int y = r.top; y <= r.bottom; ++y) {
-            rows.emplace_back();
-            for (int x = r.left; x <= r.right; ++x) rows.back().push_back(pixel(x, y));
-        }
-        xor_selection_frame();
-        return rows;
     }
 
     static Rows and_with_canvas(Rows rows) {

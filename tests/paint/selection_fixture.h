@@ -4,6 +4,7 @@
 // selection tool current.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
@@ -25,6 +26,8 @@ struct CaseName {
         return info.param.name;
     }
 };
+
+using Rows = std::vector<std::vector<uint8_t>>;
 
 class SelectionTest : public PaintScreen {
 public:
@@ -104,5 +107,27 @@ public:
             for (int x = 0; x + 8 <= 640; ++x)
                 if (shows_text(screen, x, y, text, 0, 192)) return true;
         return false;
+    }
+
+    // The rows of an image (the floating selection's by default).
+    static Rows image_rows(Bitmap* image = selection.image) {
+        Rows rows;
+        for (int32_t y = 0; y < image->height; ++y) {
+            const uint8_t* row = bitmap_get_row(y, image);
+            rows.emplace_back(row, row + image->width);
+        }
+        return rows;
+    }
+    // The screen inside the selection rectangle with its frame taken off.
+    static Rows screen_rows() {
+        xor_selection_frame();
+        Rows rows;
+        const Rect& r = selection.rect;
+        for (int y = r.top; y <= r.bottom; ++y) {
+            rows.emplace_back();
+            for (int x = r.left; x <= r.right; ++x) rows.back().push_back(pixel(x, y));
+        }
+        xor_selection_frame();
+        return rows;
     }
 };
