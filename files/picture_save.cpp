@@ -89,15 +89,20 @@ uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSourc
         save.packed = static_cast<uint8_t*>(dos_alloc((info->width + 7u) / 8u + 1u));
         if (save.packed == nullptr) return PICTURE_ERROR_MEMORY;
     }
-    char temporary[longest_path];
-    uint16_t result = PICTURE_ERROR_CREATE;
-    if (temporary_beside(path, temporary)) {
-        progress_begin(progress, path);
-        result = module->save(info, temporary, next_row, &save, options);
-        progress_end(progress);
-        if (result == PICTURE_OK && !dos_replace(temporary, path)) result = PICTURE_ERROR_WRITE;
-        if (result != PICTURE_OK) dos_delete(temporary);
-    }
+    const uint16_t result = save_replacing(*module, info, path, next_row, &save, options, progress);
     dos_free(save.packed);
+    return result;
+}
+
+uint16_t save_replacing(const FormatModule& module, const PictureInfo* info, const char* path,
+                        PictureRowSource source, void* context, uint16_t options,
+                        const PictureProgress* progress) {
+    char temporary[longest_path];
+    if (!temporary_beside(path, temporary)) return PICTURE_ERROR_CREATE;
+    progress_begin(progress, path);
+    uint16_t result = module.save(info, temporary, source, context, options);
+    progress_end(progress);
+    if (result == PICTURE_OK && !dos_replace(temporary, path)) result = PICTURE_ERROR_WRITE;
+    if (result != PICTURE_OK) dos_delete(temporary);
     return result;
 }

@@ -7,6 +7,7 @@
 
 #include "abi/bitmap.h"
 #include "abi/picture_info.h"
+#include "files/format_module.h"
 #include "files/picture_progress.h"
 
 // Returns 0 or an error code: 5 no module, 7 no memory, 2 no temporary
@@ -15,6 +16,14 @@
 // packed 8 pixels a byte (leftmost in bit 7) on their way to the module.
 uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source,
                       void* context, const PictureProgress* progress);
+
+// What save_picture does once it has its module and rows: the module
+// writes a new temporary file beside path, which replaces path only after
+// complete success. Returns 0, 2 no temporary name, 4 not replaced, or the
+// module's code. progress may be null.
+uint16_t save_replacing(const FormatModule& module, const PictureInfo* info, const char* path,
+                        PictureRowSource source, void* context, uint16_t options,
+                        const PictureProgress* progress);
 
 // A row source over a bitmap object (the context).
 const uint8_t* bitmap_row_source(void* bitmap, uint16_t y);

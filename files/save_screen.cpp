@@ -64,7 +64,7 @@ void capture_with(const FormatModule& module, ScreenRows& rows, const std::strin
         options |= PICTURE_OPTION_NEW_FILE;
     }
     busy_pointer();
-    const uint16_t result = module.save(&info, path.c_str(), screen_row, &rows, options);
+    const uint16_t result = save_replacing(module, &info, path.c_str(), screen_row, &rows, options, nullptr);
     arrow_pointer();
     if (result != PICTURE_OK) error_box(result);
 }
