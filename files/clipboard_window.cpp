@@ -9,6 +9,7 @@
 #include "files/clipboard_import.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
+#include "paint/selection_menu.h"
 #include "platform/dos_memory.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
@@ -118,7 +119,9 @@ struct ClipboardWindow {
             } else if (pressed == &export_file) {
                 export_clipboard();
             } else if (pressed == &clear) {
+                // Nothing is left to paste.
                 release_clipboard();
+                set_paste_entry(false);
                 show();
             } else {
                 beep();

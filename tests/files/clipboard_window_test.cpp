@@ -189,9 +189,10 @@ TEST_F(ClipboardTest, TheWindowShowsTheTopLeftOfALargeClipboardAndItsFullSize) {
 }
 
 // Clear empties the clipboard and shows the empty window, where Export and
-// Clear no longer act.
+// Clear no longer act; Paste has nothing left to paste.
 TEST_F(ClipboardTest, ClearEmptiesTheClipboard) {
     make_clipboard(30, 20);
+    set_entry_state(edit_menu, edit_paste, marker_enabled);
     start_program("wait 2\n" + click_clear + "wait 2\n" + snap("cleared.png") + click_clear +
                   "wait 2\n" + click_done);
     clipboard_window();
@@ -203,6 +204,7 @@ TEST_F(ClipboardTest, ClearEmptiesTheClipboard) {
     EXPECT_TRUE(std::all_of(preview.pixels.begin(), preview.pixels.end(),
                             [](uint8_t p) { return p == black; }));
     EXPECT_EQ(beeps(), 1); // the second Clear, disabled
+    EXPECT_EQ(paste_marker(), marker_disabled);
 }
 
 TEST_F(ClipboardTest, ExportWithoutAClipboardSaysSoAndOpensNoSelector) {
