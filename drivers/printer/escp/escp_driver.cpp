@@ -1,6 +1,7 @@
 // The Epson 24-pin driver: packed bands of 24 lines sent as ESC/P bit-image
 // lines to the configured printer port.
 #include "abi/printer_driver.h"
+#include "drivers/printer/common/driver_bind.h"
 #include "drivers/printer/common/printer_port.h"
 #include "drivers/printer/escp/escp_stream.h"
 
@@ -38,15 +39,8 @@ void end_job() {}
 
 extern "C" KSTV_PART_EXPORT const KstvPartExports*
 kstv_part_bind(const KstvHostServices* host, void* header, uint32_t header_size) {
-    static const KstvEntry entries[KSTV_PRINTER_DRIVER_ENTRY_COUNT] = {
-        reinterpret_cast<KstvEntry>(begin_job), reinterpret_cast<KstvEntry>(output_band),
-        reinterpret_cast<KstvEntry>(end_job), reinterpret_cast<KstvEntry>(finish_job)};
-    static const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_printer_driver,
-                                            KSTV_PRINTER_DRIVER_ENTRY_COUNT, 0, entries};
-    const auto* image = static_cast<const KstvPrinterImage*>(header);
-    if (header_size < sizeof(KstvPrinterImage) || image->lines_per_band != escp_band_lines ||
-        image->output_kind != KSTV_PRINTER_OUTPUT_PACKED)
-        return nullptr;
-    host_table = host;
-    return &exports;
+    const KstvPartExports* exports = printer_driver_exports(
+        {begin_job, output_band, end_job, finish_job}, header, header_size, escp_band_lines, KSTV_PRINTER_OUTPUT_PACKED);
+    if (exports != nullptr) host_table = host;
+    return exports;
 }

@@ -1,6 +1,7 @@
 // The colour PostScript driver: RGB rows (packed rows for 1-bit pictures)
 // sent as one PostScript page to the configured printer port.
 #include "abi/printer_driver.h"
+#include "drivers/printer/common/driver_bind.h"
 #include "drivers/printer/common/printer_port.h"
 #include "drivers/printer/postscript/ps_colour_stream.h"
 
@@ -42,15 +43,8 @@ void end_job() {}
 
 extern "C" KSTV_PART_EXPORT const KstvPartExports*
 kstv_part_bind(const KstvHostServices* host, void* header, uint32_t header_size) {
-    static const KstvEntry entries[KSTV_PRINTER_DRIVER_ENTRY_COUNT] = {
-        reinterpret_cast<KstvEntry>(begin_job), reinterpret_cast<KstvEntry>(output_band),
-        reinterpret_cast<KstvEntry>(end_job), reinterpret_cast<KstvEntry>(finish_job)};
-    static const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_printer_driver,
-                                            KSTV_PRINTER_DRIVER_ENTRY_COUNT, 0, entries};
-    const auto* image = static_cast<const KstvPrinterImage*>(header);
-    if (header_size < sizeof(KstvPrinterImage) || image->lines_per_band != 1 ||
-        image->output_kind != KSTV_PRINTER_OUTPUT_RGB)
-        return nullptr;
-    host_table = host;
-    return &exports;
+    const KstvPartExports* exports = printer_driver_exports(
+        {begin_job, output_band, end_job, finish_job}, header, header_size, 1, KSTV_PRINTER_OUTPUT_RGB);
+    if (exports != nullptr) host_table = host;
+    return exports;
 }
