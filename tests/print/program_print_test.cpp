@@ -2,26 +2,13 @@
 // LPT1 attached to a file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "tests/support/host_bytes.h"
-#include "tests/support/program_copy.h"
-#include "tests/support/temp_drive.h"
+#include "tests/support/installed_program_test.h"
 
 namespace {
 
-class ProgramPrintTest : public ::testing::Test {
-protected:
-    TempDrive drive;
-
-    void SetUp() override {
-        std::filesystem::copy_file(KSTV_SMOKE_RESOURCES, drive.host("KSTV.RES"));
-        const CommandOutcome set =
-            install_program_copy(drive.host_dir(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
-        ASSERT_EQ(set.status, 0) << set.output;
-    }
-};
+using ProgramPrintTest = InstalledProgramTest;
 
 TEST_F(ProgramPrintTest, PrintsANewPictureOnLaserJetThroughTheDialog) {
     // New: Ok; Alt+P opens Print; the first type (LaserJet 75 DPI), Enter
@@ -29,11 +16,9 @@ TEST_F(ProgramPrintTest, PrintsANewPictureOnLaserJetThroughTheDialog) {
     const std::string script = "wait 5\nkey Enter\nwait 20\n"
                                "key Alt+P\nwait 5\nclick 76 74\nwait 2\nkey Enter\nwait 600\n"
                                "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
-    const CommandOutcome outcome =
-        run_program_script(drive.host_dir(), script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
-    const std::string log = read_host_file(drive.host("log"));
-    ASSERT_EQ(outcome.status, 0) << outcome.output << log;
-    EXPECT_EQ(log.find("beep"), std::string::npos) << log;
+    const CommandOutcome outcome = run_script(script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
+    ASSERT_EQ(outcome.status, 0) << outcome.output << log();
+    EXPECT_EQ(log().find("beep"), std::string::npos) << log();
 
     // A white 640 x 480 picture: 80 bytes a row, a dot only where the
     // dither threshold is 63 (x mod 8 = 7 on rows y mod 8 = 0).

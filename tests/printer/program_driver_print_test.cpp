@@ -7,18 +7,14 @@
 
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
-#include "tests/support/host_bytes.h"
-#include "tests/support/program_copy.h"
-#include "tests/support/temp_drive.h"
+#include "tests/support/installed_program_test.h"
 
 namespace {
 
-class ProgramDriverPrintTest : public ::testing::Test {
+class ProgramDriverPrintTest : public InstalledProgramTest {
 protected:
-    TempDrive drive;
-
     void SetUp() override {
-        std::filesystem::copy_file(KSTV_SMOKE_RESOURCES, drive.host("KSTV.RES"));
+        InstalledProgramTest::SetUp();
         std::filesystem::copy_file(KSTV_PRINTER_LIBRARY, drive.host("KSTVPDR.RES"));
         const DosHandle library = res_open(drive.dos("KSTVPDR.RES").c_str());
         ASSERT_NE(library, 0);
@@ -31,9 +27,6 @@ protected:
         if (resources != 0) res_close(resources);
         dos_free(epson);
         ASSERT_TRUE(appended);
-        const CommandOutcome set =
-            install_program_copy(drive.host_dir(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
-        ASSERT_EQ(set.status, 0) << set.output;
     }
 };
 
@@ -43,11 +36,9 @@ TEST_F(ProgramDriverPrintTest, NewPictureOnTheFirstEpsonModeGivesTwentyBitImageL
     const std::string script = "wait 5\nkey Enter\nwait 20\n"
                                "key Alt+P\nwait 5\nclick 76 234\nwait 2\nkey Enter\nwait 600\n"
                                "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
-    const CommandOutcome outcome =
-        run_program_script(drive.host_dir(), script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
-    const std::string log = read_host_file(drive.host("log"));
-    ASSERT_EQ(outcome.status, 0) << outcome.output << log;
-    EXPECT_EQ(log.find("beep"), std::string::npos) << log;
+    const CommandOutcome outcome = run_script(script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
+    ASSERT_EQ(outcome.status, 0) << outcome.output << log();
+    EXPECT_EQ(log().find("beep"), std::string::npos) << log();
 
     // A white 640 x 480 picture dithered: a dot only where the threshold is
     // 63 (x mod 8 = 7 on rows y mod 8 = 0), so in each band of 24 rows the

@@ -11,9 +11,7 @@
 
 #include <cstring>
 
-#include "tests/support/host_bytes.h"
-#include "tests/support/program_copy.h"
-#include "tests/support/temp_drive.h"
+#include "tests/support/installed_program_test.h"
 
 namespace {
 
@@ -41,22 +39,10 @@ size_t symbol_offset(const std::string& file, const char* name) {
     return std::string::npos;
 }
 
-class ProgramSmokeTest : public ::testing::Test {
+class ProgramSmokeTest : public InstalledProgramTest {
 protected:
-    TempDrive drive;
     std::string program = drive.host("KSTV.EXE");
 
-    void SetUp() override {
-        std::filesystem::copy_file(KSTV_SMOKE_RESOURCES, drive.host("KSTV.RES"));
-        const CommandOutcome set =
-            install_program_copy(drive.host_dir(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
-        ASSERT_EQ(set.status, 0) << set.output;
-    }
-
-    CommandOutcome run_script(const std::string& script, const std::string& options = "") {
-        return run_program_script(drive.host_dir(), script, options);
-    }
-    std::string log() { return read_host_file(drive.host("log")); }
     std::string snap(const std::string& name) { return read_host_file(drive.host(name)); }
 };
 
