@@ -27,8 +27,8 @@ protected:
 TEST_P(PostScriptRenderTest, ThePictureLandsTopLeftAtItsSize) {
     start_program();
     // 60 x 32 dots, the first 32 columns black: at 75 DPI (1.04 dots a
-    // point) the picture is 57.7 x 30.8 points, its black part 30.8 points
-    // wide. At 1 bit the rows carry 64 bits; the last four must not show.
+    // point) the picture is 57.7 x 30.8 points, its black columns 30.8
+    // points wide. At 1 bit the rows carry 64 bits; the last four must not show.
     const uint16_t depth = GetParam();
     const uint8_t white_index = depth == 1 ? 1 : 255;
     make_picture(60, 32, depth, [&](int x, int) { return x < 32 ? 0 : white_index; });
