@@ -45,12 +45,14 @@ TerminalSession::TerminalSession(const std::string& folder, const std::string& c
     socket_ = work_dir_ + "/socket";
     log_ = work_dir_ + "/pane.log";
     const std::string config = work_dir_ + "/tmux.conf";
-    std::ofstream(config) << "set -g remain-on-exit on\n"
-                             "set -g default-terminal tmux-256color\n"
+    std::ofstream(config) << "set -g default-terminal tmux-256color\n"
                              "set -g status off\n"
                              "set -sg escape-time 0\n";
+    // The shell stays after the command: when a pane's process ends at
+    // once, tmux may mark it dead before it has read the last output, and
+    // a command that fails at start would leave an empty screen.
     const std::string pane_command = "cd " + single_quoted(folder) + " && " + command +
-                                     "; echo \"[exit $?]\"";
+                                     "; echo \"[exit $?]\"; exec sleep 3600";
     run({"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-x", "80", "-y", "25",
          "-e", "LANG=C.UTF-8", pane_command});
     run({"tmux", "-S", socket_, "pipe-pane", "-O", "cat >> " + single_quoted(log_)});
