@@ -10,6 +10,7 @@
 #include "resources/config_block.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr uint16_t damaged_resource_file = 0x4001;
 constexpr int line_length = 27;
 constexpr int picture_header = 4;
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 uint16_t word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 

@@ -4,6 +4,7 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 #include "ui/menu_static.h"
 #include "ui/scroll_bar.h"
@@ -17,8 +18,6 @@ constexpr Point window_origin = {88, 16};
 constexpr Point full_screen_origin = {0, 11};
 constexpr int16_t hit_margin = 4;
 constexpr int16_t corner = 15;
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 void fill_corner(int16_t x, int16_t y) {
     const PointerHidden hidden;

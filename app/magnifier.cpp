@@ -8,6 +8,7 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "platform/bios_keyboard.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/dialog_keys.h"
 #include "ui/drawing.h"
@@ -25,8 +26,6 @@ constexpr int block_limit = 40;
 constexpr int cell = 4;
 constexpr uint16_t error_no_memory = 7;
 constexpr Rect frame = {32, 32, 240, 296};
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 struct Magnifier {
     Bitmap* work;       // the canvas as it was, edited block by block

@@ -11,6 +11,7 @@
 #include "paint/selection_commands.h"
 #include "paint/selection_menu.h"
 #include "platform/dos_memory.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
@@ -29,8 +30,6 @@ constexpr uint16_t preview_width = 256, preview_height = 208;
 constexpr size_t preview_header = 4; // width - 1 and height - 1, 16 bits each
 constexpr size_t preview_size = preview_header + size_t{preview_width} * preview_height;
 constexpr int button_gap = 8;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 // The preview as a screen image, filled with the interface white.
 uint8_t* new_preview() {

@@ -6,6 +6,7 @@
 #include "files/command_state.h"
 #include "files/format_table.h"
 #include "platform/dos_memory.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog_press.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr uint16_t msg_set_file_type = 21;
 constexpr int16_t row_spacing = 20;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 // The format that starts marked: the first of the current file type.
 uint16_t marked_format() {

@@ -10,6 +10,7 @@
 #include "files/message_fill.h"
 #include "platform/dos_search.h"
 #include "resources/config_block.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
@@ -30,8 +31,6 @@ constexpr int line_count = 7; // slots msg_file to msg_file + 6
 constexpr int16_t line_spacing = 10;
 constexpr uint16_t true_colour_depth = 24;
 constexpr int line_size = 2 * message_size + file_selector_path_size;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 std::string number_text(unsigned long value) {
     char text[24];

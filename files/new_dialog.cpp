@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "resources/config_block.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog_press.h"
@@ -25,8 +26,6 @@ constexpr uint16_t depth_count = 8;
 constexpr uint16_t smallest_side = 32, largest_side = 32759;
 constexpr uint16_t msg_horizontal = 45, msg_vertical = 46, msg_new = 48, msg_colours = 113;
 constexpr int label_size = 2 * message_size;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct SizeField {
     EditField field;

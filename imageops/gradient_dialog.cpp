@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "imageops/gradient.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog_keys.h"
@@ -24,8 +25,6 @@ constexpr uint16_t msg_set_gradient = 59, msg_minimum = 60, msg_maximum = 61;
 constexpr int angle_count = 4;
 constexpr const char* angle_labels[angle_count] = {"0 degrees", "90 degrees", "180 degrees",
                                                    "270 degrees"};
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct RangeField {
     EditField field;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "imageops/grid_settings.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr Rect frame = {56, 56, 280, 162};
 constexpr int16_t field_capacity = 6; // five digits and the NUL
 constexpr uint16_t msg_set_grid_size = 44, msg_horizontal = 45, msg_vertical = 46;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct SpacingField {
     EditField field;

@@ -1,5 +1,6 @@
 #include "imageops/matrix_dialog.h"
 
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog_press.h"
@@ -16,8 +17,6 @@ constexpr Rect frame = {48, 56, 300, 200};
 constexpr uint16_t msg_matrix_size = 118;
 constexpr int size_count = 4;
 constexpr const char* size_labels[size_count] = {"2 X 2", "4 X 4", "8 X 8", "16 X 16"};
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct MatrixDialog {
     WindowRecord window{};

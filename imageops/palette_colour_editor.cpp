@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "screen/coordinate.h"
 #include "screen/screen_driver.h"
 #include "ui/button.h"
 #include "ui/dialog_press.h"
@@ -19,8 +20,6 @@ constexpr Rect frame = {32, 32, 404, 210};
 constexpr uint16_t msg_edit_fill = 47, msg_red = 114;
 constexpr int components = 3;
 constexpr int16_t number_width = 3; // characters of the value fields
-
-int16_t at(int base, int offset) { return static_cast<int16_t>(base + offset); }
 
 class ColourEditor {
 public:

@@ -9,6 +9,7 @@
 #include "imageops/palette_file_commands.h"
 #include "imageops/palette_swatches.h"
 #include "platform/dos_memory.h"
+#include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"
 #include "screen/screen_driver.h"
 #include "ui/button.h"
@@ -26,8 +27,6 @@ constexpr uint16_t msg_edit = 2, msg_load = 3, msg_save = 4, msg_edit_colour = 4
 constexpr uint16_t error_reading_file = 3, error_allocating_memory = 7;
 enum EditorButton { button_ok, button_cancel, button_edit, button_save, button_load, button_count };
 constexpr uint16_t button_slots[button_count] = {msg_ok, msg_cancel, msg_edit, msg_save, msg_load};
-
-int16_t at(int base, int offset) { return static_cast<int16_t>(base + offset); }
 
 void show_palette(const uint8_t* palette) {
     busy_pointer();

@@ -1,5 +1,6 @@
 #include "imageops/palette_swatches.h"
 
+#include "screen/coordinate.h"
 #include "screen/luminance.h"
 #include "screen/screen_driver.h"
 #include "ui/drawing.h"
@@ -13,8 +14,6 @@ constexpr int swatch_extent = 8; // from the top-left corner to the inclusive bo
 constexpr int pitch = 12, per_row = 32;
 constexpr uint16_t light_limit = 128;
 constexpr uint16_t msg_both_colours = 108, msg_left_colour = 109, msg_right_colour = 110;
-
-int16_t at(int base, int offset) { return static_cast<int16_t>(base + offset); }
 
 // The marker's message slot, or 0 for a colour without a role.
 uint16_t marker_slot(const SwatchGrid& grid, uint16_t index) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "imageops/selection_scale.h"
+#include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog_press.h"
@@ -24,8 +25,6 @@ constexpr int16_t field_capacity = 7;
 constexpr uint16_t msg_horizontal = 45, msg_vertical = 46, msg_set_scale_factor = 55,
                    msg_anamorphic = 56, msg_bad_value = 57;
 constexpr double smallest_factor = 0.1, largest_factor = 10.0;
-
-int16_t at(int16_t base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct FactorField {
     EditField field;

@@ -5,10 +5,9 @@
 #include "paint/ellipse.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
+#include "screen/coordinate.h"
 
 namespace {
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 void draw_band(RubberBand band, Point a, Point b) {
     if (band == RubberBand::line) {

@@ -9,6 +9,7 @@
 #include "print/print_job.h"
 #include "print/printer_types.h"
 #include "resources/config_block.h"
+#include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -29,8 +30,6 @@ constexpr uint16_t msg_print = 50, msg_copies = 51;
 constexpr int16_t copies_capacity = 4; // three digits and the NUL
 constexpr uint16_t most_copies = 99;
 constexpr int16_t cell = 8;
-
-int16_t at(int base, int offset) { return static_cast<int16_t>(base + offset); }
 
 struct PrintDialog {
     WindowRecord window{};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -10,10 +11,8 @@ constexpr int cell = 8;
 constexpr int label_x = 8;
 constexpr int label_y = 4;
 
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
 void draw_label_on_face(const Button& b, uint16_t colour) {
-    screen_driver.draw_text(plus(b.rect.left, label_x), plus(b.rect.top, label_y), colour,
+    screen_driver.draw_text(at(b.rect.left, label_x), at(b.rect.top, label_y), colour,
                             ui_grey(), b.label);
 }
 
@@ -21,7 +20,7 @@ void draw_label_on_face(const Button& b, uint16_t colour) {
 
 void button_rect(Rect& rect, const char* label, int16_t x, int16_t y) {
     const int length = static_cast<int>(std::strlen(label));
-    set_rect(rect, x, y, plus(x, cell * length + 16), plus(y, 15));
+    set_rect(rect, x, y, at(x, cell * length + 16), at(y, 15));
 }
 
 void add_button(WindowRecord& window, Button& record, const char* label, uint16_t enabled) {
@@ -36,11 +35,11 @@ void draw_button(const Button& record) {
     const ScreenDriver& s = screen_driver;
     const int16_t l = record.rect.left, t = record.rect.top, r = record.rect.right,
                   b = record.rect.bottom;
-    s.draw_line(plus(l, 1), t, plus(r, -1), t, ui_black());
-    s.draw_line(l, plus(t, 1), l, plus(b, -1), ui_black());
-    s.draw_line(r, plus(t, 1), r, plus(b, -1), ui_black());
-    s.draw_line(plus(l, 1), b, plus(r, -1), b, ui_black());
-    bevel(plus(l, 1), plus(t, 1), plus(r, -1), plus(b, -1));
+    s.draw_line(at(l, 1), t, at(r, -1), t, ui_black());
+    s.draw_line(l, at(t, 1), l, at(b, -1), ui_black());
+    s.draw_line(r, at(t, 1), r, at(b, -1), ui_black());
+    s.draw_line(at(l, 1), b, at(r, -1), b, ui_black());
+    bevel(at(l, 1), at(t, 1), at(r, -1), at(b, -1));
     draw_label_on_face(record, is_enabled(record.enabled) ? ui_white() : ui_light_grey());
 }
 
@@ -51,8 +50,8 @@ void press_button(Button* record) {
     }
     {
         const PointerHidden hidden;
-        screen_driver.fill_rect(plus(record->rect.left, 1), plus(record->rect.top, 1),
-                                plus(record->rect.right, -1), plus(record->rect.bottom, -1),
+        screen_driver.fill_rect(at(record->rect.left, 1), at(record->rect.top, 1),
+                                at(record->rect.right, -1), at(record->rect.bottom, -1),
                                 ui_grey());
         draw_label_on_face(*record, ui_black());
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 #include "ui/icons.h"
 
@@ -10,20 +11,18 @@ namespace {
 constexpr int face = 12; // the face's far corner, from the box's corner
 constexpr int edge = 13; // the box's edges
 
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
 // The 14-pixel box: its face, then the top and left edges in one colour and
 // the bottom and right edges in another, grey at the two remaining corners.
 void draw_box(int16_t a, int16_t b, uint16_t face_colour, uint16_t top_left,
               uint16_t bottom_right) {
     const ScreenDriver& s = screen_driver;
-    s.fill_rect(a, b, plus(a, face), plus(b, face), face_colour);
-    s.draw_line(a, b, plus(a, edge), b, top_left);
-    s.draw_line(a, b, a, plus(b, edge), top_left);
-    s.draw_line(plus(a, edge), plus(b, 1), plus(a, edge), plus(b, edge), bottom_right);
-    s.draw_line(plus(a, 1), plus(b, edge), plus(a, edge), plus(b, edge), bottom_right);
-    s.put_pixel(a, plus(b, edge), ui_grey());
-    s.put_pixel(plus(a, edge), b, ui_grey());
+    s.fill_rect(a, b, at(a, face), at(b, face), face_colour);
+    s.draw_line(a, b, at(a, edge), b, top_left);
+    s.draw_line(a, b, a, at(b, edge), top_left);
+    s.draw_line(at(a, edge), at(b, 1), at(a, edge), at(b, edge), bottom_right);
+    s.draw_line(at(a, 1), at(b, edge), at(a, edge), at(b, edge), bottom_right);
+    s.put_pixel(a, at(b, edge), ui_grey());
+    s.put_pixel(at(a, edge), b, ui_grey());
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y,
     record.x = x;
     record.y = y;
     const int length = static_cast<int>(std::strlen(label));
-    set_rect(record.rect, plus(x, -1), plus(y, -1), plus(x, 8 * length + 26), plus(y, 10));
+    set_rect(record.rect, at(x, -1), at(y, -1), at(x, 8 * length + 26), at(y, 10));
     record.enabled = enabled;
     record.label = label;
     record.checked = checked;
@@ -47,11 +46,11 @@ void draw_check_box(const CheckBox& record) {
     {
         const PointerHidden hidden;
         draw_box(a, b, enabled ? ui_light_grey() : ui_grey(), ui_white(), ui_dark_grey());
-        screen_driver.draw_text(plus(a, 29), plus(b, 3), enabled ? ui_black() : ui_grey(),
+        screen_driver.draw_text(at(a, 29), at(b, 3), enabled ? ui_black() : ui_grey(),
                                 ui_light_grey(), record.label);
     }
     if (record.checked != 0 && enabled)
-        draw_rendering(plus(a, 1), plus(b, 1), icon_on_face(check_mark_icon), kstv_raster_copy);
+        draw_rendering(at(a, 1), at(b, 1), icon_on_face(check_mark_icon), kstv_raster_copy);
 }
 
 void press_check_box(const CheckBox& record) {
@@ -64,7 +63,7 @@ void press_check_box(const CheckBox& record) {
         draw_box(a, b, ui_grey(), ui_dark_grey(), ui_white());
     }
     if (record.checked != 0 && is_enabled(record.enabled))
-        draw_rendering(plus(a, 1), plus(b, 1), icon_plain(pressed_check_mark_icon),
+        draw_rendering(at(a, 1), at(b, 1), icon_plain(pressed_check_mark_icon),
                        kstv_raster_or);
     wait_for_release();
     draw_check_box(record);

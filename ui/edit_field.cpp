@@ -2,13 +2,8 @@
 
 #include <cstring>
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
-
-namespace {
-
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
-} // namespace
 
 void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t y,
                     int16_t capacity, char* text, KeyFilter filter, uint16_t enabled) {
@@ -19,7 +14,7 @@ void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t 
     record.caret = 0;
     record.filter = filter;
     record.focus = 0;
-    set_rect(record.frame, plus(x, -3), plus(y, -3), plus(x, 8 * capacity + 2), plus(y, 10));
+    set_rect(record.frame, at(x, -3), at(y, -3), at(x, 8 * capacity + 2), at(y, 10));
     record.text = text;
     record.enabled = enabled;
     draw_edit_field(record);
@@ -29,12 +24,12 @@ void draw_edit_field(const EditField& record) {
     const PointerHidden hidden;
     const ScreenDriver& s = screen_driver;
     const Rect& f = record.frame;
-    s.fill_rect(plus(f.left, 1), plus(f.top, 1), plus(f.right, -1), plus(f.bottom, -1), ui_white());
+    s.fill_rect(at(f.left, 1), at(f.top, 1), at(f.right, -1), at(f.bottom, -1), ui_white());
     s.frame_rect(f.left, f.top, f.right, f.bottom, ui_black());
     s.draw_text(record.x, record.y, ui_black(), ui_white(), record.text);
     if (is_enabled(record.enabled) && record.focus != 0) {
-        const int16_t x = plus(f.left, 8 * record.caret + 2);
-        s.draw_line(x, plus(f.top, 2), x, plus(f.bottom, -2), ui_black());
+        const int16_t x = at(f.left, 8 * record.caret + 2);
+        s.draw_line(x, at(f.top, 2), x, at(f.bottom, -2), ui_black());
     }
 }
 

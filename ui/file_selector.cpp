@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dos_path.h"
+#include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"
 #include "ui/button.h"
 #include "ui/dialog_keys.h"
@@ -27,10 +28,8 @@ constexpr size_t path_box_width = 35;
 constexpr const char* drive_error_text = "Error reading drive";
 constexpr const char* path_too_long_text = "Path too long";
 
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
 Rect offset_rect(int16_t x, int16_t y, int l, int t, int r, int b) {
-    return {plus(x, l), plus(y, t), plus(x, r), plus(y, b)};
+    return {at(x, l), at(y, t), at(x, r), at(y, b)};
 }
 
 // A small box over the selector with one line and "Ok"; returns once "Ok"
@@ -45,7 +44,7 @@ void selector_notice(int16_t x, int16_t y, const char* text) {
     ok.rect = offset_rect(x, y, 184, 47, 216, 62);
     add_button(window, ok, message(msg_ok), control_enabled);
     Label label{};
-    add_label(window, label, plus(x, 64), plus(y, 18), text, control_enabled);
+    add_label(window, label, at(x, 64), at(y, 18), text, control_enabled);
     for (;;) {
         dialog_keys(window);
         Point p{};
@@ -75,11 +74,11 @@ struct Selector {
         add_button(window, ok, message(msg_ok), control_enabled);
         cancel.rect = offset_rect(x, y, 216, 155, 280, 170);
         add_button(window, cancel, message(msg_cancel), control_enabled);
-        add_text_box(window, path_box, plus(x, 8), plus(y, 8), path_box_width,
+        add_text_box(window, path_box, at(x, 8), at(y, 8), path_box_width,
                      selector_path_tail(path, path_box_width), 0);
-        add_edit_field(window, name_field, plus(x, 184), plus(y, 35), file_selector_field_capacity,
+        add_edit_field(window, name_field, at(x, 184), at(y, 35), file_selector_field_capacity,
                        name, file_name_filter, control_enabled);
-        add_list(window, list, plus(x, 8), plus(y, 34), list_width, list_rows, 0, 0, nullptr);
+        add_list(window, list, at(x, 8), at(y, 34), list_width, list_rows, 0, 0, nullptr);
         add_vscroll(window, bar, list.rect.right, list.rect.top,
                     static_cast<int16_t>(list.rect.bottom - list.rect.top), 0, 0, 0,
                     control_shown_disabled);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr int line_height = 10;
 constexpr uint16_t links_start = 2;
 constexpr uint16_t target_offset = 4;
 constexpr uint16_t rect_offset = 6;
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 uint16_t word_at(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 

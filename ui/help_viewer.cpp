@@ -3,6 +3,7 @@
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
+#include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"
 #include "ui/button.h"
 #include "ui/dialog_keys.h"
@@ -25,8 +26,6 @@ constexpr Rect window_content = {8, 16, 632, 344};
 constexpr Rect text_area = {16, 40, 624, 308};
 constexpr int16_t button_y = 321;
 constexpr int button_gap = 8;
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 // "Previous" and "Index" act on every page but the index.
 void set_page_buttons(HelpWindow& viewer, uint16_t page) {

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 
 namespace {
 
 constexpr int row_height = 10;
-
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
 
 const char* item(const List& record, int index) {
     return record.items + static_cast<size_t>(index) * static_cast<size_t>(record.width + 1);
@@ -25,8 +24,8 @@ void add_list(WindowRecord& window, List& record, int16_t x, int16_t y, int16_t 
     record.rows = rows;
     record.count = count;
     record.first = first;
-    set_rect(record.rect, plus(x, -2), plus(y, -2), plus(x, 8 * width + 18),
-             plus(y, row_height * rows + 2));
+    set_rect(record.rect, at(x, -2), at(y, -2), at(x, 8 * width + 18),
+             at(y, row_height * rows + 2));
     record.items = items;
     draw_list(record);
 }
@@ -39,7 +38,7 @@ void draw_list(const List& record) {
     s.frame_rect(r.left, r.top, r.right, r.bottom, ui_black());
     if (record.items == nullptr) return;
     for (int i = 0; i < record.rows && record.first + i < record.count; ++i)
-        s.draw_text(plus(record.x, 8), plus(record.y, row_height * i + 2), ui_black(), ui_white(),
+        s.draw_text(at(record.x, 8), at(record.y, row_height * i + 2), ui_black(), ui_white(),
                     item(record, record.first + i));
 }
 
@@ -52,16 +51,16 @@ bool click_list(const List& record, char* out) {
     if (record.items == nullptr || row >= record.rows || index < 0 || index >= record.count)
         return false;
     const Rect& r = record.rect;
-    const auto band_top = plus(r.top, row_height * row + 1);
-    const auto band_bottom = plus(r.top, row_height * row + 13);
+    const auto band_top = at(r.top, row_height * row + 1);
+    const auto band_bottom = at(r.top, row_height * row + 13);
     {
         const PointerHidden hidden;
-        screen_driver.invert_rect(plus(r.left, 1), band_top, plus(r.right, -1), band_bottom);
+        screen_driver.invert_rect(at(r.left, 1), band_top, at(r.right, -1), band_bottom);
     }
     wait_for_release();
     {
         const PointerHidden hidden;
-        screen_driver.invert_rect(plus(r.left, 1), band_top, plus(r.right, -1), band_bottom);
+        screen_driver.invert_rect(at(r.left, 1), band_top, at(r.right, -1), band_bottom);
     }
     std::memcpy(out, item(record, index), static_cast<size_t>(record.width) + 1);
     out[record.width] = '\0';

@@ -1,5 +1,6 @@
 #include "ui/menu_layout.h"
 
+#include "screen/coordinate.h"
 #include "screen/luminance.h"
 #include "ui/drawing.h"
 #include "ui/icons.h"
@@ -17,8 +18,6 @@ constexpr int16_t text_indent = 8;
 int16_t cell_size(const Menu& menu) {
     return menu.kind == menu_icon_grid ? icon_cell : swatch_cell;
 }
-
-int16_t at(int v) { return static_cast<int16_t>(v); }
 
 // The luminance below which a swatch counts as dark.
 constexpr int dark_limit = 129;

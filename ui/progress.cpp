@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/dos_memory.h"
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 #include "ui/messages.h"
 #include "ui/window.h"
@@ -16,11 +17,9 @@ constexpr uint8_t full_block = 219;
 
 uint16_t last_length = 0; // shared by every box
 
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
 // The content rectangle's corner: the frame is one pixel outside it.
-int16_t content_left(ProgressHandle h) { return plus(h->saved.left, 1); }
-int16_t content_top(ProgressHandle h) { return plus(h->saved.top, 1); }
+int16_t content_left(ProgressHandle h) { return at(h->saved.left, 1); }
+int16_t content_top(ProgressHandle h) { return at(h->saved.top, 1); }
 
 } // namespace
 
@@ -39,11 +38,11 @@ ProgressHandle progress_open(const char* text, bool abortable) {
     const int16_t l = content.left, t = content.top;
     const PointerHidden hidden;
     const ScreenDriver& s = screen_driver;
-    s.draw_text(plus(l, text_x), plus(t, 10), ui_black(), ui_light_grey(), message(msg_wait));
-    s.draw_text(plus(l, text_x), plus(t, 26), ui_black(), ui_light_grey(), text);
-    sunken_panel(plus(l, 7), plus(t, 37), plus(l, 183), plus(t, 52));
+    s.draw_text(at(l, text_x), at(t, 10), ui_black(), ui_light_grey(), message(msg_wait));
+    s.draw_text(at(l, text_x), at(t, 26), ui_black(), ui_light_grey(), text);
+    sunken_panel(at(l, 7), at(t, 37), at(l, 183), at(t, 52));
     if (abortable)
-        s.draw_text(plus(l, text_x), plus(t, 58), ui_black(), ui_light_grey(), message(msg_hit_esc));
+        s.draw_text(at(l, text_x), at(t, 58), ui_black(), ui_light_grey(), message(msg_hit_esc));
     return handle;
 }
 
@@ -57,7 +56,7 @@ void progress_update(ProgressHandle handle, uint32_t done, uint32_t total) {
     bar[length] = '\0';
     {
         const PointerHidden hidden;
-        screen_driver.draw_text(plus(content_left(handle), 16), plus(content_top(handle), 42),
+        screen_driver.draw_text(at(content_left(handle), 16), at(content_top(handle), 42),
                                 ui_grey(), ui_light_grey(), bar);
     }
     last_length = length;

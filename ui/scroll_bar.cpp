@@ -1,5 +1,6 @@
 #include "ui/scroll_bar.h"
 
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 #include "ui/icons.h"
 
@@ -8,25 +9,23 @@ namespace {
 constexpr int arrow = 15;  // an arrow's far edge from its near edge
 constexpr int thumb_size = 16;
 
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
-
 void set_up(WindowRecord& window, ScrollBar& record, uint16_t kind, int16_t x, int16_t y,
             int16_t length, int16_t minimum, int16_t maximum, int16_t value, uint16_t enabled) {
     append_control(window, record.head, kind);
     record.x = x;
     record.y = y;
     record.length = length;
-    const int16_t far_end = plus(kind == kind_vscroll ? y : x, length);
+    const int16_t far_end = at(kind == kind_vscroll ? y : x, length);
     if (kind == kind_vscroll) {
-        set_rect(record.bar, x, y, plus(x, arrow), far_end);
-        set_rect(record.first_arrow, x, y, plus(x, arrow), plus(y, arrow));
-        set_rect(record.second_arrow, x, plus(far_end, -arrow), plus(x, arrow), far_end);
-        set_rect(record.track, x, plus(y, arrow), plus(x, arrow), plus(far_end, -arrow));
+        set_rect(record.bar, x, y, at(x, arrow), far_end);
+        set_rect(record.first_arrow, x, y, at(x, arrow), at(y, arrow));
+        set_rect(record.second_arrow, x, at(far_end, -arrow), at(x, arrow), far_end);
+        set_rect(record.track, x, at(y, arrow), at(x, arrow), at(far_end, -arrow));
     } else {
-        set_rect(record.bar, x, y, far_end, plus(y, arrow));
-        set_rect(record.first_arrow, x, y, plus(x, arrow), plus(y, arrow));
-        set_rect(record.second_arrow, plus(far_end, -arrow), y, far_end, plus(y, arrow));
-        set_rect(record.track, plus(x, arrow), y, plus(far_end, -arrow), plus(y, arrow));
+        set_rect(record.bar, x, y, far_end, at(y, arrow));
+        set_rect(record.first_arrow, x, y, at(x, arrow), at(y, arrow));
+        set_rect(record.second_arrow, at(far_end, -arrow), y, far_end, at(y, arrow));
+        set_rect(record.track, at(x, arrow), y, at(far_end, -arrow), at(y, arrow));
     }
     record.enabled = enabled;
     record.minimum = minimum;
@@ -50,9 +49,9 @@ int16_t trailing_edge(const ScrollBar& record, const Rect& rect) {
 
 void place_thumb(ScrollBar& record, int16_t leading) {
     if (is_vertical(record))
-        set_rect(record.thumb, record.x, leading, plus(record.x, arrow), plus(leading, thumb_size));
+        set_rect(record.thumb, record.x, leading, at(record.x, arrow), at(leading, thumb_size));
     else
-        set_rect(record.thumb, leading, record.y, plus(leading, thumb_size), plus(record.y, arrow));
+        set_rect(record.thumb, leading, record.y, at(leading, thumb_size), at(record.y, arrow));
 }
 
 void add_vscroll(WindowRecord& window, ScrollBar& record, int16_t x, int16_t y, int16_t length,
@@ -75,7 +74,7 @@ void draw_scroll_bar(const ScrollBar& record) {
     }
     draw_rendering(record.first_arrow.left, record.first_arrow.top,
                    icon_raised(vertical ? arrow_up_icon : arrow_left_icon), kstv_raster_copy);
-    draw_rendering(record.second_arrow.left, plus(record.second_arrow.bottom, -arrow),
+    draw_rendering(record.second_arrow.left, at(record.second_arrow.bottom, -arrow),
                    icon_raised(vertical ? arrow_down_icon : arrow_right_icon), kstv_raster_copy);
     draw_thumb(record);
 }
@@ -88,13 +87,13 @@ void draw_thumb(const ScrollBar& record) {
     const PointerHidden hidden;
     const ScreenDriver& s = screen_driver;
     const int16_t l = record.thumb.left, t = record.thumb.top;
-    const int16_t r = plus(l, arrow), b = plus(t, arrow);
+    const int16_t r = at(l, arrow), b = at(t, arrow);
     s.fill_rect(l, t, r, b, ui_grey());
     s.frame_rect(l, t, r, b, ui_black());
-    s.draw_line(plus(l, 1), plus(t, 1), plus(r, -1), plus(t, 1), ui_white());
-    s.draw_line(plus(l, 1), plus(t, 1), plus(l, 1), plus(b, -1), ui_white());
-    s.draw_line(plus(l, 1), b, r, b, ui_dark_grey());
-    s.draw_line(r, plus(t, 1), r, b, ui_dark_grey());
+    s.draw_line(at(l, 1), at(t, 1), at(r, -1), at(t, 1), ui_white());
+    s.draw_line(at(l, 1), at(t, 1), at(l, 1), at(b, -1), ui_white());
+    s.draw_line(at(l, 1), b, r, b, ui_dark_grey());
+    s.draw_line(r, at(t, 1), r, b, ui_dark_grey());
 }
 
 void erase_thumb(const ScrollBar& record) {
@@ -102,9 +101,9 @@ void erase_thumb(const ScrollBar& record) {
     const PointerHidden hidden;
     const int16_t l = record.thumb.left, t = record.thumb.top;
     if (is_vertical(record))
-        screen_driver.fill_rect(plus(l, 1), t, plus(l, arrow - 1), plus(t, arrow), ui_grey());
+        screen_driver.fill_rect(at(l, 1), t, at(l, arrow - 1), at(t, arrow), ui_grey());
     else
-        screen_driver.fill_rect(l, plus(t, 1), plus(l, arrow), plus(t, arrow - 1), ui_grey());
+        screen_driver.fill_rect(l, at(t, 1), at(l, arrow), at(t, arrow - 1), ui_grey());
 }
 
 uint16_t scroll_bar_part(const ScrollBar& record, Point point) {

@@ -4,6 +4,7 @@
 
 #include "platform/bios_keyboard.h"
 #include "platform/dos_memory.h"
+#include "screen/coordinate.h"
 #include "ui/drawing.h"
 
 WindowRecord desktop_window = {};
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int shadow = 4;
 constexpr size_t image_header = 4;
-
-int16_t plus(int16_t v, int d) { return static_cast<int16_t>(v + d); }
 
 void discard_waiting_keys() {
     while (bios_key_waiting()) bios_key_read();
@@ -31,7 +30,7 @@ void append_control(WindowRecord& window, Control& record, uint16_t kind) {
 
 bool open_window(WindowRecord& window, Rect content, uint16_t style) {
     const int16_t l = content.left, t = content.top, r = content.right, b = content.bottom;
-    set_rect(window.saved, plus(l, -1), plus(t, -1), plus(r, 1 + shadow), plus(b, 1 + shadow));
+    set_rect(window.saved, at(l, -1), at(t, -1), at(r, 1 + shadow), at(b, 1 + shadow));
     discard_waiting_keys();
     window.head = {kind_window, nullptr};
     window.background = nullptr;
@@ -47,10 +46,10 @@ bool open_window(WindowRecord& window, Rect content, uint16_t style) {
     s.get_image(window.saved.left, window.saved.top, window.saved.right, window.saved.bottom,
                 image);
     const uint16_t colour = (style & window_light_grey) != 0 ? ui_light_grey() : ui_white();
-    s.fill_rect(plus(l, -1), plus(t, -1), plus(r, 1), plus(b, 1), colour);
-    s.frame_rect(plus(l, -1), plus(t, -1), plus(r, 1), plus(b, 1), ui_black());
-    s.fill_rect(plus(r, 1), plus(t, shadow), plus(r, 1 + shadow), plus(b, 2), ui_black());
-    s.fill_rect(plus(l, 1 + shadow), plus(b, 2), plus(r, 1 + shadow), plus(b, 1 + shadow),
+    s.fill_rect(at(l, -1), at(t, -1), at(r, 1), at(b, 1), colour);
+    s.frame_rect(at(l, -1), at(t, -1), at(r, 1), at(b, 1), ui_black());
+    s.fill_rect(at(r, 1), at(t, shadow), at(r, 1 + shadow), at(b, 2), ui_black());
+    s.fill_rect(at(l, 1 + shadow), at(b, 2), at(r, 1 + shadow), at(b, 1 + shadow),
                 ui_black());
     return true;
 }
