@@ -96,10 +96,7 @@ void open_dialog(Magnifier& m) {
         screen_driver.frame_rect(at(m.area.left - 2), at(m.area.top - 2), m.area.right,
                                  m.area.bottom, ui_black());
     }
-    button_rect(m.ok.rect, message(msg_ok), at(left + 8), at(frame.bottom - 23));
-    add_button(m.window, m.ok, message(msg_ok), control_enabled);
-    button_rect(m.cancel.rect, message(msg_cancel), at(m.ok.rect.right + 8), at(frame.bottom - 23));
-    add_button(m.window, m.cancel, message(msg_cancel), control_enabled);
+    add_button_row(m.window, frame, {{m.ok, msg_ok}, {m.cancel, msg_cancel}});
     m.copy = {at(m.cancel.rect.right + 8), at(m.area.bottom + 26)};
     const int width = m.work->width, height = m.work->height;
     m.has_horizontal = width > m.bw;

@@ -29,7 +29,6 @@ constexpr Rect content = {32, 32, 316, 320};
 constexpr uint16_t preview_width = 256, preview_height = 208;
 constexpr size_t preview_header = 4; // width - 1 and height - 1, 16 bits each
 constexpr size_t preview_size = preview_header + size_t{preview_width} * preview_height;
-constexpr int button_gap = 8;
 
 // The preview as a screen image, filled with the interface white.
 uint8_t* new_preview() {
@@ -56,14 +55,8 @@ struct ClipboardWindow {
     void lay_out() {
         add_label(window, title, at(content.left, 8), at(content.top, 10), message(msg_clipboard),
                   control_enabled);
-        Button* const buttons[] = {&done, &import, &export_file, &clear};
-        const uint16_t labels[] = {msg_done, msg_import, msg_export, msg_clear};
-        int16_t x = at(content.left, 8);
-        for (size_t i = 0; i < std::size(buttons); ++i) {
-            button_rect(buttons[i]->rect, message(labels[i]), x, at(content.bottom, -23));
-            add_button(window, *buttons[i], message(labels[i]), control_enabled);
-            x = at(buttons[i]->rect.right, button_gap);
-        }
+        add_button_row(window, content,
+                       {{done, msg_done}, {import, msg_import}, {export_file, msg_export}, {clear, msg_clear}});
         add_label(window, size_line, at(content.left, 8), at(content.top, 248), size_text,
                   control_enabled);
         const PointerHidden hidden;

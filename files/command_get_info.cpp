@@ -87,8 +87,7 @@ struct InfoWindow {
         for (int i = 0; i < lines.count; ++i)
             add_label(window, labels[i], at(frame.left, 16), at(frame.top, 34 + line_spacing * i),
                       lines.text[i], control_enabled);
-        button_rect(ok.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window, ok, message(msg_ok), control_enabled);
+        add_button_row(window, frame, {{ok, msg_ok}});
     }
 
     void wait_for_ok() {

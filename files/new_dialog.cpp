@@ -73,10 +73,7 @@ struct NewDialog {
     void add_controls() {
         add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_new),
                   control_enabled);
-        button_rect(ok.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window, ok, message(msg_ok), control_enabled);
-        button_rect(cancel.rect, message(msg_cancel), at(ok.rect.right, 8), ok.rect.top);
-        add_button(window, cancel, message(msg_cancel), control_enabled);
+        add_button_row(window, frame, {{ok, msg_ok}, {cancel, msg_cancel}});
         add_size_field(window, width, at(frame.top, 32), config_block.new_width, msg_horizontal);
         add_size_field(window, height, at(frame.top, 50), config_block.new_depth, msg_vertical);
         for (uint16_t i = 0; i < depth_count; ++i) {

@@ -61,8 +61,7 @@ public:
         if (!open_window(window_, frame, window_light_grey)) return false;
         add_label(window_, title_, at(frame.left, 16), at(frame.top, 10), message(msg_set_gradient),
                   control_enabled);
-        button_rect(ok_.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window_, ok_, message(msg_ok), control_enabled);
+        add_button_row(window_, frame, {{ok_, msg_ok}});
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 108));
         for (int i = 0; i < angle_count; ++i)
             add_check_box(window_, angles_[i], at(frame.left, 16), at(frame.top, 34 + 20 * i),

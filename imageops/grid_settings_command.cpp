@@ -58,8 +58,7 @@ void set_grid_size(uint16_t, uint16_t) {
               control_enabled);
     sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 70));
     Button ok{};
-    button_rect(ok.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-    add_button(window, ok, message(msg_ok), control_enabled);
+    add_button_row(window, frame, {{ok, msg_ok}});
     SpacingField horizontal{}, vertical{};
     add_spacing_field(window, horizontal, at(frame.top, 38), grid_settings.horizontal,
                       msg_horizontal);

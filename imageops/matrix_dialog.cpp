@@ -28,10 +28,7 @@ struct MatrixDialog {
     void add_controls() {
         add_label(window, title, at(frame.left, 16), at(frame.top, 16), message(msg_matrix_size),
                   control_enabled);
-        button_rect(ok.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window, ok, message(msg_ok), control_enabled);
-        button_rect(cancel.rect, message(msg_cancel), at(ok.rect.right, 8), ok.rect.top);
-        add_button(window, cancel, message(msg_cancel), control_enabled);
+        add_button_row(window, frame, {{ok, msg_ok}, {cancel, msg_cancel}});
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 114));
         for (int i = 0; i < size_count; ++i)
             add_check_box(window, sizes[i], at(frame.left, 16), at(frame.top, 36 + 20 * i), size_labels[i],

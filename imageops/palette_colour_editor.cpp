@@ -31,10 +31,7 @@ public:
         if (!open_window(window_, frame, window_light_grey)) return false;
         add_label(window_, title_, at(frame.left, 8), at(frame.top, 10), message(msg_edit_fill),
                   control_enabled);
-        button_rect(ok_.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window_, ok_, message(msg_ok), control_enabled);
-        button_rect(cancel_.rect, message(msg_cancel), at(ok_.rect.right, 8), at(frame.bottom, -23));
-        add_button(window_, cancel_, message(msg_cancel), control_enabled);
+        add_button_row(window_, frame, {{ok_, msg_ok}, {cancel_, msg_cancel}});
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 98));
         const auto length = static_cast<int16_t>(frame.right - (frame.left + 16) - 100);
         for (int c = 0; c < components; ++c) {

@@ -26,7 +26,6 @@ constexpr Rect frame = {64, 64, 476, 244};
 constexpr uint16_t msg_edit = 2, msg_load = 3, msg_save = 4, msg_edit_colour = 40;
 constexpr uint16_t error_reading_file = 3, error_allocating_memory = 7;
 enum EditorButton { button_ok, button_cancel, button_edit, button_save, button_load, button_count };
-constexpr uint16_t button_slots[button_count] = {msg_ok, msg_cancel, msg_edit, msg_save, msg_load};
 
 void show_palette(const uint8_t* palette) {
     busy_pointer();
@@ -44,12 +43,10 @@ public:
         if (!open_window(window_, frame, window_light_grey)) return false;
         add_label(window_, title_, at(frame.left, 8), at(frame.top, 10), message(msg_edit_colour),
                   control_enabled);
-        int16_t x = at(frame.left, 8);
-        for (int i = 0; i < button_count; ++i) {
-            button_rect(buttons_[i].rect, message(button_slots[i]), x, at(frame.bottom, -23));
-            add_button(window_, buttons_[i], message(button_slots[i]), control_enabled);
-            x = at(buttons_[i].rect.right, 8);
-        }
+        add_button_row(window_, frame,
+                       {{buttons_[button_ok], msg_ok}, {buttons_[button_cancel], msg_cancel},
+                        {buttons_[button_edit], msg_edit}, {buttons_[button_save], msg_save},
+                        {buttons_[button_load], msg_load}});
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 144));
         draw_swatches(grid_);
         return true;

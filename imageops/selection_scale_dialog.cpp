@@ -66,10 +66,7 @@ public:
         add_factor(vertical_, at(frame.top, 60), vertical, msg_vertical);
         add_check_box(window_, anamorphic_, at(frame.left, 16), at(frame.top, 80), message(msg_anamorphic), 0,
                       control_enabled);
-        button_rect(ok_.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window_, ok_, message(msg_ok), control_enabled);
-        button_rect(cancel_.rect, message(msg_cancel), at(ok_.rect.right, 8), ok_.rect.top);
-        add_button(window_, cancel_, message(msg_cancel), control_enabled);
+        add_button_row(window_, frame, {{ok_, msg_ok}, {cancel_, msg_cancel}});
         return true;
     }
 

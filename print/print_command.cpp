@@ -57,10 +57,7 @@ struct PrintDialog {
         add_edit_field(window, copies_field,
                        at(label_x, cell * static_cast<int>(std::strlen(label)) + cell), y,
                        copies_capacity, copies_text, digits_filter, control_enabled);
-        button_rect(ok.rect, message(msg_ok), at(frame.left, 8), at(frame.bottom, -23));
-        add_button(window, ok, message(msg_ok), control_enabled);
-        button_rect(cancel.rect, message(msg_cancel), at(ok.rect.right, 8), ok.rect.top);
-        add_button(window, cancel, message(msg_cancel), control_enabled);
+        add_button_row(window, frame, {{ok, msg_ok}, {cancel, msg_cancel}});
     }
 
     void show_copies(uint16_t copies) {

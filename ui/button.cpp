@@ -4,6 +4,7 @@
 
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ void add_button(WindowRecord& window, Button& record, const char* label, uint16_
     record.label = label;
     record.enabled = enabled;
     draw_button(record);
+}
+
+void add_button_row(WindowRecord& window, const Rect& frame, std::initializer_list<ButtonLabel> buttons) {
+    int16_t x = at(frame.left, 8);
+    for (const ButtonLabel& entry : buttons) {
+        button_rect(entry.button.rect, message(entry.label), x, at(frame.bottom, -23));
+        add_button(window, entry.button, message(entry.label), control_enabled);
+        x = at(entry.button.rect.right, 8);
+    }
 }
 
 void draw_button(const Button& record) {
