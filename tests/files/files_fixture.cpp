@@ -74,3 +74,13 @@ Bytes bmp_file(uint16_t width, const std::vector<Bytes>& rows, uint16_t bits, co
     }
     return file;
 }
+
+PictureInfo picture_info(uint16_t width, uint16_t height, uint16_t depth) {
+    PictureInfo info{};
+    info.width = width;
+    info.height = height;
+    info.bits_per_pixel = depth;
+    info.bytes_per_row = depth == 1 ? static_cast<uint16_t>((width + 7) / 8) : width;
+    info.size = uint32_t{width} * height;
+    return info;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/picture_info.h"
 #include "tests/support/temp_drive.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -24,6 +25,10 @@ protected:
 
     TempDrive drive_;
 };
+
+// The record of a picture to save: zeroed, with its size, depth and bytes
+// per row (packed at 1 bit); the palette is the caller's to fill.
+PictureInfo picture_info(uint16_t width, uint16_t height, uint16_t depth);
 
 // An uncompressed bottom-up BMP; rows top first, one byte per pixel, and
 // the palette as red, green, blue triples.

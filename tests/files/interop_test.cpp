@@ -136,12 +136,7 @@ protected:
         std::vector<Bytes> rows(height, Bytes(width));
         for (unsigned y = 0; y < height; ++y)
             for (unsigned x = 0; x < width; ++x) rows[y][x] = static_cast<uint8_t>(index_at(x, y, colours));
-        PictureInfo info{};
-        info.width = width;
-        info.height = height;
-        info.bits_per_pixel = depth;
-        info.bytes_per_row = depth == 1 ? static_cast<uint16_t>((width + 7) / 8) : width;
-        info.size = uint32_t{width} * height;
+        PictureInfo info = picture_info(width, height, depth);
         for (unsigned k = 0; k < colours; ++k) {
             const Bytes c = colour(k);
             std::copy(c.begin(), c.end(), info.palette + k * 3);

@@ -24,12 +24,7 @@ const uint8_t* give_row(void* context, uint16_t y) {
 }
 
 PictureInfo info_for(uint16_t width, uint16_t height, uint16_t depth) {
-    PictureInfo info{};
-    info.width = width;
-    info.height = height;
-    info.bits_per_pixel = depth;
-    info.bytes_per_row = depth == 1 ? static_cast<uint16_t>((width + 7) / 8) : width;
-    info.size = uint32_t{width} * height;
+    PictureInfo info = picture_info(width, height, depth);
     for (int i = 0; i < 768; ++i) info.palette[i] = static_cast<uint8_t>(i * 5);
     return info;
 }
