@@ -5,6 +5,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 
+# ARGS reaches the program through the environment, split at blanks only,
+# so DOS paths keep their backslashes and no word is expanded as a pattern.
+export ARGS
+
 .PHONY: deps build run test test-main test-sanitize clean
 
 deps:
@@ -15,7 +19,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@sh scripts/run-paint.sh $(BUILD)/dist $(ARGS)
+	@set -f; sh scripts/run-paint.sh $(BUILD)/dist $$ARGS
 
 test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
