@@ -7,6 +7,7 @@
 
 #include "platform/dos_memory.h"
 #include "platform/dos_path.h"
+#include "resources/config_block.h"
 #include "resources/resource_file.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/help_page.h"
@@ -64,6 +65,22 @@ TEST_F(HelpPagesTest, EveryPageFitsAndLinksToPagesThatExist) {
             if (reached.count(from) != 0) reached.insert(to);
     }
     EXPECT_EQ(reached, ids);
+}
+
+// The page on menus explains the style that ships first, then the other one.
+TEST_F(HelpPagesTest, MenusPageDescribesTheShippedDropDownStyleFirst) {
+    ASSERT_EQ(config_block.menu_type, menu_type_drop_down);
+    uint16_t length = 0;
+    auto* data = static_cast<char*>(res_load("HELP", 2, file, &length));
+    ASSERT_NE(data, nullptr);
+    const std::string text(data, length);
+    dos_free(data);
+    ASSERT_NE(text.find("Menus and keys\r"), std::string::npos);
+    const size_t drop_down = text.find("click a title to open its menu, then click an entry");
+    const size_t pull_down = text.find("press on a title, hold the button and release on an entry");
+    ASSERT_NE(drop_down, std::string::npos);
+    ASSERT_NE(pull_down, std::string::npos);
+    EXPECT_LT(drop_down, pull_down);
 }
 
 } // namespace
