@@ -73,6 +73,15 @@ bool regular_file_status(const char* path, struct stat* status) {
            !resolved.directory && stat(resolved.host_path.c_str(), status) == 0;
 }
 
+// DOS refuses to create or replace a read-only file. On the host that is a
+// file without write permission bits (which binds root too) or one this
+// user may not write.
+bool host_file_read_only(const std::string& host_path) {
+    struct stat status {};
+    return stat(host_path.c_str(), &status) == 0 &&
+           ((status.st_mode & 0222) == 0 || access(host_path.c_str(), W_OK) != 0);
+}
+
 bool readable(const OpenHandle& entry) { return entry.access != dos_write_only; }
 bool writable(const OpenHandle& entry) { return entry.access != dos_read_only; }
 
@@ -82,7 +91,9 @@ DosHandle dos_create(const char* path, uint16_t attributes) {
     if (path == nullptr) return 0;
     if (dos_names_device(path)) return take_handle(HandleKind::device, -1, dos_read_write);
     DosResolvedPath resolved;
-    if (!dos_resolve(path, DosPathUse::create, &resolved) || resolved.directory) return 0;
+    if (!dos_resolve(path, DosPathUse::create, &resolved) || resolved.directory ||
+        (resolved.exists && host_file_read_only(resolved.host_path)))
+        return 0;
     const int fd = open_regular(resolved.host_path, O_RDWR | O_CREAT | O_TRUNC);
     if (fd < 0) return 0;
     // The handle stays writable; only later opens see the read-only attribute.
@@ -97,7 +108,9 @@ DosHandle dos_open(const char* path, DosAccess access) {
     if (path == nullptr || open_flags(access) < 0) return 0;
     if (dos_names_device(path)) return take_handle(HandleKind::device, -1, access);
     DosResolvedPath resolved;
-    if (!dos_resolve(path, DosPathUse::existing, &resolved) || resolved.directory) return 0;
+    if (!dos_resolve(path, DosPathUse::existing, &resolved) || resolved.directory ||
+        (access != dos_read_only && host_file_read_only(resolved.host_path)))
+        return 0;
     const int fd = open_regular(resolved.host_path, open_flags(access));
     return fd < 0 ? 0 : take_handle(HandleKind::file, fd, access);
 }
@@ -203,9 +216,17 @@ bool dos_replace(const char* from, const char* to) {
     DosResolvedPath source, target;
     if (from == nullptr || to == nullptr || dos_names_device(from) || dos_names_device(to) ||
         !dos_resolve(from, DosPathUse::existing, &source) || source.directory ||
-        !dos_resolve(to, DosPathUse::create, &target) || target.directory)
+        !dos_resolve(to, DosPathUse::create, &target) || target.directory ||
+        (target.exists && host_file_read_only(target.host_path)))
         return false;
     return std::rename(source.host_path.c_str(), target.host_path.c_str()) == 0;
+}
+
+bool dos_may_replace(const char* path) {
+    DosResolvedPath resolved;
+    if (path == nullptr || dos_names_device(path) || !dos_resolve(path, DosPathUse::create, &resolved))
+        return false;
+    return !resolved.directory && !(resolved.exists && host_file_read_only(resolved.host_path));
 }
 
 bool dos_file_exists(const char* path) {

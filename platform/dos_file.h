@@ -14,9 +14,11 @@ constexpr uint16_t dos_device_is_char = 0x0080;
 // Creates or truncates a file (function 3Ch) and opens it for reading and
 // writing. The name must be a valid 8.3 name (it is not truncated). The
 // read-only attribute takes effect for later opens; the host keeps no other.
+// An existing read-only file (one the user may not write) is refused.
 DosHandle dos_create(const char* path, uint16_t attributes);
-// Opens an existing file (function 3Dh). Both calls open a registered
-// device instead when the path's last component names it.
+// Opens an existing file (function 3Dh); writing access to a read-only file
+// is refused. Both calls open a registered device instead when the path's
+// last component names it.
 DosHandle dos_open(const char* path, DosAccess access);
 bool dos_close(DosHandle handle);
 // Reads up to count bytes (function 3Fh); *done receives the number read.
@@ -32,8 +34,12 @@ bool dos_file_time(DosHandle handle, uint16_t* date, uint16_t* time);
 
 bool dos_delete(const char* path);
 // Moves an existing file to the name of another, replacing it in one step
-// (the host's rename); on failure both stay as they were.
+// (the host's rename); a read-only target is refused. On failure both stay
+// as they were.
 bool dos_replace(const char* from, const char* to);
+// True when a file may be made under the path, replacing any there: the
+// name is valid and not a directory or a read-only file.
+bool dos_may_replace(const char* path);
 bool dos_file_exists(const char* path);
 // Size in bytes of the named file; false when it cannot be found.
 bool dos_file_size(const char* path, uint32_t* size);

@@ -8,6 +8,8 @@
 #include "platform/dos_file.h"
 #include "platform/dos_timestamp.h"
 #include "tests/platform/dos_temp_drive.h"
+#include "tests/support/host_bytes.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace {
 
@@ -117,6 +119,49 @@ TEST_F(DosFile, CreateUsesTheExistingCaseAndRefusesLongNames) {
     EXPECT_EQ(dos_open("T:\\FOLDER", dos_read_only), 0);
     EXPECT_FALSE(std::filesystem::exists(host("LONGFILENAME.BIN")));
     EXPECT_FALSE(std::filesystem::exists(host("LONGFILE.BIN")));
+}
+
+// A file whose mode has no write bits is read-only for every user, root
+// included: it is neither truncated, nor opened for writing, nor replaced.
+TEST_F(DosFile, AReadOnlyFileIsNotWrittenOrReplaced) {
+    make_file("OLD.PCX", "old");
+    make_file("NEW.PCX", "new");
+    ASSERT_EQ(chmod(host("OLD.PCX").c_str(), 0444), 0);
+    EXPECT_FALSE(dos_may_replace("T:\\OLD.PCX"));
+    EXPECT_FALSE(dos_replace("T:\\NEW.PCX", "T:\\OLD.PCX"));
+    EXPECT_EQ(dos_create("T:\\OLD.PCX", 0), 0);
+    EXPECT_EQ(dos_open("T:\\OLD.PCX", dos_read_write), 0);
+    EXPECT_EQ(dos_open("T:\\OLD.PCX", dos_write_only), 0);
+    const DosHandle reader = dos_open("T:\\OLD.PCX", dos_read_only);
+    EXPECT_NE(reader, 0);
+    dos_close(reader);
+    EXPECT_EQ(read_host_file(host("OLD.PCX")), "old");
+    EXPECT_EQ(read_host_file(host("NEW.PCX")), "new");
+    struct stat status {};
+    ASSERT_EQ(stat(host("OLD.PCX").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    EXPECT_TRUE(dos_may_replace("T:\\NEW.PCX"));
+    EXPECT_TRUE(dos_may_replace("T:\\ABSENT.PCX"));
+}
+
+// Another user's file that this user may not write stays as it was, though
+// the folder lets anyone rename over it.
+TEST_F(DosFile, AFileOfAnotherUserIsNotReplaced) {
+    if (!running_as_root()) GTEST_SKIP() << "needs root to own the file for another user";
+    open_folder_to_all(root_);
+    make_file("OLD.PCX", "old");
+    ASSERT_EQ(chmod(host("OLD.PCX").c_str(), 0644), 0);
+    const bool refused = in_unprivileged_child(
+        [](void*) {
+            const DosHandle handle = dos_create("T:\\NEW.PCX", 0);
+            return handle != 0 && dos_close(handle) && !dos_may_replace("T:\\OLD.PCX") &&
+                   !dos_replace("T:\\NEW.PCX", "T:\\OLD.PCX") && dos_create("T:\\OLD.PCX", 0) == 0 &&
+                   dos_open("T:\\OLD.PCX", dos_read_write) == 0;
+        },
+        nullptr);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(read_host_file(host("OLD.PCX")), "old");
+    EXPECT_TRUE(std::filesystem::exists(host("NEW.PCX")));
 }
 
 TEST_F(DosFile, DeleteExistsAndSize) {
