@@ -7,12 +7,10 @@
 #include "files/row_packing.h"
 #include "imagemem/bitmap.h"
 #include "platform/dos_memory.h"
+#include "platform/replacing_write.h"
 #include "resources/config_block.h"
 
 namespace {
-
-constexpr unsigned temporary_names = 1000;
-constexpr size_t longest_path = 260;
 
 // The caller's rows on their way to the module: counted for the progress
 // report and, at 1 bit, packed.
@@ -35,19 +33,24 @@ const uint8_t* next_row(void* context, uint16_t y) {
     return save.packed;
 }
 
-// A name in the target's folder that no file has yet: "~KSTV000.TMP" on.
-bool temporary_beside(const char* path, char* out) {
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p)
-        if (*p == '\\' || *p == ':') name = p + 1;
-    const size_t folder = static_cast<size_t>(name - path);
-    if (folder + 13 > longest_path) return false;
-    for (unsigned n = 0; n < temporary_names; ++n) {
-        std::memcpy(out, path, folder);
-        std::snprintf(out + folder, longest_path - folder, "~KSTV%03u.TMP", n);
-        if (!dos_file_exists(out)) return true;
-    }
-    return false;
+// The module writing the temporary file of a replacing save.
+struct ModuleWrite {
+    const FormatModule* module;
+    const PictureInfo* info;
+    const char* path; // the target, as the progress box names it
+    PictureRowSource source;
+    void* context;
+    uint16_t options;
+    const PictureProgress* progress;
+    uint16_t result;
+};
+
+bool write_through_module(const char* temporary, void* context) {
+    auto& write = *static_cast<ModuleWrite*>(context);
+    progress_begin(write.progress, write.path);
+    write.result = write.module->save(write.info, temporary, write.source, write.context, write.options);
+    progress_end(write.progress);
+    return write.result == PICTURE_OK;
 }
 
 } // namespace
@@ -97,12 +100,12 @@ uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSourc
 uint16_t save_replacing(const FormatModule& module, const PictureInfo* info, const char* path,
                         PictureRowSource source, void* context, uint16_t options,
                         const PictureProgress* progress) {
-    char temporary[longest_path];
-    if (!temporary_beside(path, temporary)) return PICTURE_ERROR_CREATE;
-    progress_begin(progress, path);
-    uint16_t result = module.save(info, temporary, source, context, options);
-    progress_end(progress);
-    if (result == PICTURE_OK && !dos_replace(temporary, path)) result = PICTURE_ERROR_WRITE;
-    if (result != PICTURE_OK) dos_delete(temporary);
-    return result;
+    ModuleWrite write{&module, info, path, source, context, options, progress, PICTURE_OK};
+    switch (write_replacing(path, write_through_module, &write)) {
+    case ReplacingWrite::done: return PICTURE_OK;
+    case ReplacingWrite::not_created: return PICTURE_ERROR_CREATE;
+    case ReplacingWrite::not_written: return write.result;
+    case ReplacingWrite::not_replaced: return PICTURE_ERROR_WRITE;
+    }
+    return PICTURE_ERROR_WRITE;
 }

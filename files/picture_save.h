@@ -10,8 +10,9 @@
 #include "files/format_module.h"
 #include "files/picture_progress.h"
 
-// Returns 0 or an error code: 5 no module, 7 no memory, 2 no temporary
-// file, 4 the target could not be replaced, 6 cancelled, or the module's.
+// Returns 0 or an error code: 5 no module, 7 no memory, 2 a read-only
+// target or no temporary file, 4 the target could not be replaced,
+// 6 cancelled, or the module's.
 // source gives rows of one byte per pixel; for 1-bit pictures they are
 // packed 8 pixels a byte (leftmost in bit 7) on their way to the module.
 uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source,
@@ -19,8 +20,8 @@ uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSourc
 
 // What save_picture does once it has its module and rows: the module
 // writes a new temporary file beside path, which replaces path only after
-// complete success. Returns 0, 2 no temporary name, 4 not replaced, or the
-// module's code. progress may be null.
+// complete success. Returns 0, 2 a read-only target or no temporary file,
+// 4 not replaced, or the module's code. progress may be null.
 uint16_t save_replacing(const FormatModule& module, const PictureInfo* info, const char* path,
                         PictureRowSource source, void* context, uint16_t options,
                         const PictureProgress* progress);

@@ -1,6 +1,7 @@
 #include "resources/one_entry_file.h"
 
 #include "platform/dos_file.h"
+#include "platform/replacing_write.h"
 #include "resources/resource_file.h"
 
 namespace {
@@ -17,19 +18,29 @@ bool length_fits(const OneEntryWanted& wanted, uint16_t length) {
                                                 : length >= wanted.length;
 }
 
+struct EntryFile {
+    const char* description;
+    const char* type;
+    uint16_t length;
+    const void* data;
+};
+
+bool write_entry_file(const char* temporary, void* context) {
+    const auto& file = *static_cast<const EntryFile*>(context);
+    if (!res_create(temporary, file.description)) return false;
+    const DosHandle handle = res_open(temporary);
+    if (handle == 0) return false;
+    const bool ok = res_append(handle, file.type, entry_id, file.length, file.data);
+    res_close(handle);
+    return ok;
+}
+
 } // namespace
 
 bool write_one_entry_file(const char* path, const char* description, const char* type,
                           uint16_t length, const void* data) {
-    if (!res_create(path, description)) return false;
-    const DosHandle handle = res_open(path);
-    if (handle == 0) {
-        dos_delete(path);
-        return false;
-    }
-    const bool ok = res_append(handle, type, entry_id, length, data);
-    res_close(handle);
-    return ok;
+    EntryFile file{description, type, length, data};
+    return write_replacing(path, write_entry_file, &file) == ReplacingWrite::done;
 }
 
 bool read_one_entry_file(const char* path, const OneEntryWanted& wanted, void* into) {

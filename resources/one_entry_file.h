@@ -23,9 +23,9 @@ struct OneEntryWanted {
     OneEntryLength rule;
 };
 
-// Makes the file (replacing one of that name) with the description and
-// appends the entry as id 0; a file made but not opened again is deleted.
-// False when anything failed.
+// Makes the file with the description and the entry as id 0, through a
+// temporary file that replaces one of that name only when complete. False
+// when anything failed; an existing file then stays as it was.
 bool write_one_entry_file(const char* path, const char* description, const char* type,
                           uint16_t length, const void* data);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "files/picture_load.h"
@@ -70,6 +73,31 @@ TEST_F(SavePicture, ASuccessfulSaveReplacesTheFileWithPackedOneBitRows) {
     }
     EXPECT_EQ(Bytes(load.palette, load.palette + 6), Bytes(info.palette, info.palette + 6));
     bitmap_release(load.picture);
+}
+
+// Temporary files that killed saves left behind, under any names, do not
+// stop the next save, and a read-only target stays as it was.
+TEST_F(SavePicture, LeftoverTemporaryFilesDoNotBlockASave) {
+    for (int n = 0; n < 1000; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~KSTV%03d.TMP", n);
+        write_file(name, {});
+    }
+    Rows rows{{Bytes(4, 1)}};
+    const PictureInfo info = info_for(4, 1, 8);
+    EXPECT_EQ(save_picture(path("PIC.PCX").c_str(), &info, give_row, &rows, nullptr), PICTURE_OK);
+    EXPECT_EQ(folder_names().size(), 1001u);
+}
+
+TEST_F(SavePicture, AReadOnlyTargetIsACreateErrorAndStays) {
+    const Bytes old = {'O', 'L', 'D'};
+    write_file("PIC.PCX", old);
+    ASSERT_EQ(chmod(drive_.host("PIC.PCX").c_str(), 0444), 0);
+    Rows rows{{Bytes(4, 1)}};
+    const PictureInfo info = info_for(4, 1, 8);
+    EXPECT_EQ(save_picture(path("PIC.PCX").c_str(), &info, give_row, &rows, nullptr), PICTURE_ERROR_CREATE);
+    EXPECT_EQ(read_file("PIC.PCX"), old);
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"PIC.PCX"});
 }
 
 TEST_F(SavePicture, NoModuleForTheExtension) {

@@ -3,11 +3,18 @@
 #include "resources/one_entry_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 #include "resources/resource_file.h"
+#include "tests/support/host_bytes.h"
 #include "tests/support/resource_files.h"
 #include "tests/support/temp_drive.h"
 
@@ -45,6 +52,32 @@ TEST_F(OneEntryFileTest, AnUnwritablePlaceFails) {
     const std::vector<uint8_t> data = filled(4, 1);
     EXPECT_FALSE(write_one_entry_file(drive.dos("NODIR\\ONE.RES").c_str(), "Some kind", "TEST", 4,
                                       data.data()));
+}
+
+// A save whose writes fail after the header (the process may write no file
+// beyond 100 bytes) fails and leaves the old 853-byte file whole, with no
+// temporary file beside it.
+TEST_F(OneEntryFileTest, WritesFailingAfterTheHeaderLeaveTheOldFileWhole) {
+    ASSERT_TRUE(write_one_entry_file(path.c_str(), "Some kind", "CMAP", 768, filled(768, 1).data()));
+    const std::string old = read_host_file(drive.host("ONE.RES"));
+    ASSERT_EQ(old.size(), 853u);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small = {100, 100};
+        std::signal(SIGXFSZ, SIG_IGN);
+        const bool saved = setrlimit(RLIMIT_FSIZE, &small) == 0 &&
+                           write_one_entry_file(path.c_str(), "Some kind", "CMAP", 768, filled(768, 2).data());
+        _exit(saved ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not fail";
+    EXPECT_EQ(read_host_file(drive.host("ONE.RES")), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive.host_dir()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"ONE.RES"});
 }
 
 TEST_F(OneEntryFileTest, ThePickAndTheLengthRuleChooseTheEntry) {
