@@ -73,7 +73,10 @@ bool res_create(const char* path, const char* description) {
 }
 
 DosHandle res_open(const char* path) {
-    const DosHandle handle = dos_open(path, dos_read_write);
+    // A file this user may only read (an installation of another user's)
+    // opens for reading; writes through that handle then fail.
+    DosHandle handle = dos_open(path, dos_read_write);
+    if (handle == 0) handle = dos_open(path, dos_read_only);
     if (handle == 0) return 0;
     ResourceHeader header{};
     if (file_read(handle, &header, resource_header_size) != resource_header_size ||

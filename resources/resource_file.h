@@ -32,6 +32,8 @@ using ResourceVisitor = bool (*)(const ResourceEntry& entry, DosHandle handle, u
                                  void* context);
 
 bool res_create(const char* path, const char* description);
+// Opens for reading and writing, or for reading only where the file may not
+// be written; a write through such a handle fails.
 DosHandle res_open(const char* path);
 void res_close(DosHandle handle);
 bool res_read(void* buffer, DosHandle handle, uint16_t count);

@@ -1,5 +1,6 @@
 // The real installer in a real terminal, on fixture files in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -320,6 +321,24 @@ TEST_F(InstallerTerminalTest, F10WithoutMovingCopiesTheDriverAgainToTheEnd) {
     EXPECT_EQ(finish({"F9"}), 0);
     EXPECT_EQ(read_resource_file(drive.dos("KSTV.RES")),
               (std::vector<FixtureEntry>{icon, {"VGAD", 1, alpha}}));
+}
+
+// A resource file without write permission (which binds root too) still
+// opens, for reading: the driver page is offered, and installing a driver
+// is reported as a failed write with the file left as it was.
+TEST_F(InstallerTerminalTest, AReadOnlyResourceFileReportsTheFailedWrite) {
+    write_files(true, false);
+    ASSERT_EQ(::chmod(host("KSTV.RES").c_str(), 0444), 0);
+    const std::string resources_before = read_host_file(host("KSTV.RES"));
+    start_at_menu();
+    terminal->keys({"F2"});
+    ASSERT_TRUE(terminal->wait_for("to use this selection")) << terminal->screen();
+    terminal->keys({"Down", "Enter", "F10"});
+    ASSERT_TRUE(terminal->wait_for(" Error writing new resource to KSTV.RES")) << terminal->screen();
+    terminal->keys({"Enter"});
+    ASSERT_TRUE(terminal->wait_for("Select an installation page")) << terminal->screen();
+    EXPECT_EQ(finish({"F9"}), 0);
+    EXPECT_EQ(read_host_file(host("KSTV.RES")), resources_before);
 }
 
 TEST_F(InstallerTerminalTest, AnUnknownInstalledDriverIsMarkedOnNone) {
