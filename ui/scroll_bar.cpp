@@ -96,14 +96,21 @@ void draw_thumb(const ScrollBar& record) {
     s.draw_line(r, at(t, 1), r, b, ui_dark_grey());
 }
 
+// The thumb's outer bottom row (horizontal) or right column (vertical) lies
+// on the bar's frame and carries its dark-grey edge, so erasing puts the
+// frame's black back there.
 void erase_thumb(const ScrollBar& record) {
     if (!is_enabled(record.enabled)) return;
     const PointerHidden hidden;
     const int16_t l = record.thumb.left, t = record.thumb.top;
-    if (is_vertical(record))
-        screen_driver.fill_rect(at(l, 1), t, at(l, arrow - 1), at(t, arrow), ui_grey());
-    else
-        screen_driver.fill_rect(l, at(t, 1), at(l, arrow), at(t, arrow - 1), ui_grey());
+    const int16_t r = at(l, arrow), b = at(t, arrow);
+    if (is_vertical(record)) {
+        screen_driver.fill_rect(at(l, 1), t, at(l, arrow - 1), b, ui_grey());
+        screen_driver.draw_line(r, t, r, b, ui_black());
+    } else {
+        screen_driver.fill_rect(l, at(t, 1), r, at(t, arrow - 1), ui_grey());
+        screen_driver.draw_line(l, b, r, b, ui_black());
+    }
 }
 
 uint16_t scroll_bar_part(const ScrollBar& record, Point point) {

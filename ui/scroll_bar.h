@@ -16,7 +16,8 @@ void draw_vscroll(const ScrollBar& record);
 void draw_hscroll(const ScrollBar& record);
 // Either direction.
 void draw_scroll_bar(const ScrollBar& record);
-// The thumb is drawn only on an enabled bar; erasing leaves the frame.
+// The thumb is drawn only on an enabled bar; erasing leaves the bar's frame
+// whole.
 void draw_thumb(const ScrollBar& record);
 void erase_thumb(const ScrollBar& record);
 

@@ -178,6 +178,31 @@ TEST_F(PaletteEditorTest, OkStoresTheEditedColourAndDropsTheCube) {
     EXPECT_EQ(colour_cube, nullptr);
 }
 
+// Each slider's thumb, dragged to the end of its track and back to where it
+// started, leaves the whole bar (frame, arrows, track and thumb) as it was.
+TEST_F(PaletteEditorTest, DraggingASliderThereAndBackLeavesItsBarAsItWas) {
+    constexpr int bar_left = 48, bar_right = 304; // the bars of "Edit fill" at (32, 32)
+    for (const int thumb_y : {74, 94, 114}) {
+        SCOPED_TRACE(thumb_y);
+        std::vector<std::pair<int, int>> there_and_back = to_track_end(thumb_y);
+        for (int x = 294; x >= 78; x -= 4) there_and_back.emplace_back(x, thumb_y);
+        DialogScript script;
+        click_button(script, edit_button);
+        script.idle().snap().drag(there_and_back, 1).idle().snap().key(key_word_escape).idle();
+        click_button(script, cancel_button);
+        EXPECT_FALSE(run(16, script));
+        ASSERT_GE(screen_snaps().size(), 2u);
+        const std::vector<uint8_t>& before = screen_snaps()[screen_snaps().size() - 2];
+        const std::vector<uint8_t>& after = screen_snaps().back();
+        const int bar_top = thumb_y - 8;
+        for (int y = bar_top; y <= bar_top + 15; ++y)
+            for (int x = bar_left; x <= bar_right; ++x) {
+                const size_t at = static_cast<size_t>(y) * 640 + x;
+                EXPECT_EQ(after[at], before[at]) << "at (" << x << ", " << y << ")";
+            }
+    }
+}
+
 TEST_F(PaletteEditorTest, EditFillCancelLeavesTheEntryAndTheRightButtonEditsTheRightColour) {
     DialogScript script;
     click_button(script, edit_button, 2); // the right-button colour, 15

@@ -175,6 +175,25 @@ TEST_F(ScrollBarTest, DraggingTheThumbSetsTheValueFromItsPlace) {
     }
 }
 
+// The thumb's dark-grey edge lies on the bar's frame; wherever the dragged
+// thumb has been, the frame is black again once it has moved on.
+TEST_F(ScrollBarTest, ADraggedThumbLeavesTheFrameWhole) {
+    start("drag 307 70 307 123 1\nwait 1\n"  // to the end of the track
+          "drag 307 125 307 76 1\nwait 1\n"); // back to the start
+    ScrollBar bar{};
+    add_test_bar(bar, 10, 0);
+    for (int drag = 0; drag < 2; ++drag) {
+        polls(1);
+        track_scroll_bar(bar, kind_vscroll | hit_thumb);
+    }
+    ASSERT_EQ(bar.thumb.top, 70);
+    const Picture s = screen();
+    for (int y = bar_y; y <= bar_y + bar_length; ++y) {
+        if (y >= bar.thumb.top && y <= bar.thumb.top + 15) continue;
+        EXPECT_EQ(s.at(bar_x + 15, y), black) << "row " << y;
+    }
+}
+
 TEST_F(ScrollBarTest, ADisabledBarHasNoThumbAndIsNeverFound) {
     start("click 307 120\n");
     ScrollBar bar{};
