@@ -1,4 +1,6 @@
 // File > Save, Save as and Close.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,6 +68,20 @@ TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
     EXPECT_TRUE(save_command());
     EXPECT_NE(drive_file("PIC.PCX"), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(app_state.modified, 0);
+}
+
+TEST_F(SaveCommandTest, AReadOnlyFileIsNotReplacedAndTheSaveFails) {
+    write_picture_file("PIC.PCX", {'o', 'l', 'd'});
+    ASSERT_EQ(::chmod(drive.host("PIC.PCX").c_str(), 0444), 0);
+    std::strcpy(picture_name, "PIC");
+    start_program("wait 2\nclick 60 125\n" // Overwrite: Ok
+                  "wait 2\n" + snap("error.png") + click_box_ok);
+    open_picture(40, 30);
+    app_state.modified = -1;
+    EXPECT_FALSE(save_command());
+    EXPECT_TRUE(shows_text(snapshot("error.png"), 104, 90, "Error creating file"));
+    EXPECT_EQ(drive_file("PIC.PCX"), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(app_state.modified, -1);
 }
 
 TEST_F(SaveCommandTest, CloseAsksAboutChangesAndLeavesTheMenusWithoutAPicture) {
