@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "platform/dos_file.h"
@@ -32,14 +31,6 @@ uint64_t next_random() {
     return z ^ (z >> 31);
 }
 
-// The target's drive and folder, as written in the path.
-std::string folder_of(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p)
-        if (*p == '\\' || *p == ':') name = p + 1;
-    return std::string(path, name);
-}
-
 enum class Claim : uint8_t { made, taken, failed };
 
 // Makes the file of that name, empty, unless something has the name already.
@@ -57,7 +48,8 @@ Claim claim_name(const std::string& dos_path, std::string* host_path) {
 // A new empty file beside the target with a name nothing has: names are
 // drawn at random until one is free, so they never run out.
 bool make_temporary(const char* path, std::string* dos_path, std::string* host_path) {
-    const std::string folder = folder_of(path);
+    std::string folder, name_of_target;
+    dos_split_last(path, &folder, &name_of_target);
     for (;;) {
         uint64_t bits = next_random();
         std::string name = "~";
