@@ -30,14 +30,28 @@ uint16_t picture_loadable(const PictureInfo& info, uint16_t width, uint16_t heig
     return PICTURE_OK;
 }
 
+namespace {
+
+// One loop per depth, so the pixels of a byte come out by constant shifts.
+template <unsigned bits> void unpack_at(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
+    constexpr unsigned per_byte = 8 / bits, mask = (1u << bits) - 1u;
+    const uint16_t whole = width / per_byte;
+    for (uint16_t i = 0; i < whole; ++i, pixels += per_byte)
+        for (unsigned k = 0; k < per_byte; ++k)
+            pixels[k] = static_cast<uint8_t>((packed[i] >> (8 - bits * (k + 1))) & mask);
+    for (unsigned k = 0; k < width % per_byte; ++k)
+        pixels[k] = static_cast<uint8_t>((packed[whole] >> (8 - bits * (k + 1))) & mask);
+}
+
+} // namespace
+
 void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t* pixels) {
-    if (bits == 8) {
-        std::memcpy(pixels, packed, width);
-        return;
+    switch (bits) {
+    case 1: unpack_at<1>(packed, width, pixels); break;
+    case 2: unpack_at<2>(packed, width, pixels); break;
+    case 4: unpack_at<4>(packed, width, pixels); break;
+    default: std::memcpy(pixels, packed, width); break;
     }
-    const unsigned per_byte = 8u / bits, mask = (1u << bits) - 1u;
-    for (uint16_t x = 0; x < width; ++x)
-        pixels[x] = static_cast<uint8_t>((packed[x / per_byte] >> (8 - bits * (x % per_byte + 1))) & mask);
 }
 
 uint16_t stored_depth(uint16_t depth) {
