@@ -47,20 +47,24 @@ print(f"{label:26} kstvconv {ours:.3f} s  " +
 PYEOF
 }
 
+compare() { # label ours magick netpbm pillow: the four commands timed and reported
+    label=$1; shift
+    ours=$(time_of ours "$1")
+    magick=$(time_of magick "$2")
+    netpbm=$(time_of netpbm "$3")
+    pillow=$(time_of pillow "$4")
+    report "$label" "$ours" "$magick" "$netpbm" "$pillow"
+}
+
 decode() { # label file netpbm-reader
-    ours=$(time_of d_ours "$CONV -i $2")
-    magick=$(time_of d_magick "$MAGICK $2 null:")
-    netpbm=$(time_of d_netpbm "sh -c '$3 $2 >/dev/null 2>&1'")
-    pillow=$(time_of d_pillow "$PY -c \"$PIL; Image.open('$2').load()\"")
-    report "$1" "$ours" "$magick" "$netpbm" "$pillow"
+    compare "$1" "$CONV -i $2" "$MAGICK $2 null:" "sh -c '$3 $2 >/dev/null 2>&1'" \
+        "$PY -c \"$PIL; Image.open('$2').load()\""
 }
 
 encode() { # label format netpbm-writer
-    ours=$(time_of e_ours "$CONV MIXED.BMP OUT.$2")
-    magick=$(time_of e_magick "$MAGICK MIXED.BMP -type Palette $2:IM.$2")
-    netpbm=$(time_of e_netpbm "sh -c 'bmptopnm MIXED.BMP 2>/dev/null | $3 > NP.$2 2>/dev/null'")
-    pillow=$(time_of e_pillow "$PY -c \"$PIL; Image.open('MIXED.BMP').save('PIL.$2')\"")
-    report "$1" "$ours" "$magick" "$netpbm" "$pillow"
+    compare "$1" "$CONV MIXED.BMP OUT.$2" "$MAGICK MIXED.BMP -type Palette $2:IM.$2" \
+        "sh -c 'bmptopnm MIXED.BMP 2>/dev/null | $3 > NP.$2 2>/dev/null'" \
+        "$PY -c \"$PIL; Image.open('MIXED.BMP').save('PIL.$2')\""
 }
 
 for side in $SIDES; do
