@@ -58,6 +58,10 @@ typedef struct KstvHostServices {
      * ends the port's job after the driver's end_job. */
     uint8_t (*printer_status)(uint8_t port);
     uint8_t (*printer_write)(uint8_t port, uint8_t byte);
+    /* The count bytes of a block printed as printer_write would print them
+     * one by one, with one status check for the block; returns the status
+     * after it. */
+    uint8_t (*printer_write_block)(uint8_t port, const void* data, uint16_t count);
 } KstvHostServices;
 
 /* Whether the host's table reaches the member: hosts built before a member

@@ -10,7 +10,8 @@
 namespace {
 
 struct RowSink {
-    Bitmap* picture;
+    Bitmap* picture; // null when the rows are discarded
+    uint16_t height;
     const PictureProgress* progress;
     uint8_t remap[palette_entries];
     bool identity;
@@ -21,11 +22,12 @@ struct RowSink {
 
 int store_row(void* context, const uint8_t* pixels, uint16_t y) {
     auto& sink = *static_cast<RowSink*>(context);
-    const bool go_on = progress_step(sink.progress, sink.rows_done++, sink.picture->height);
+    const bool go_on = progress_step(sink.progress, sink.rows_done++, sink.height);
     if (!go_on) {
         sink.stopped = true;
         return 0;
     }
+    if (sink.picture == nullptr) return 1;
     const uint8_t* stored = pixels;
     if (!sink.identity) {
         for (uint16_t x = 0; x < sink.picture->width; ++x) sink.row[x] = sink.remap[pixels[x]];
@@ -64,8 +66,10 @@ uint16_t load_picture(PictureInfo* info, const char* path, PictureLoad* load) {
     sink.identity = is_identity(sink.remap);
     sink.row = static_cast<uint8_t*>(dos_alloc(info->width));
     if (sink.row == nullptr) return PICTURE_ERROR_MEMORY;
-    sink.picture = bitmap_create(info->width, info->height, info->bits_per_pixel, 0);
-    if (sink.picture == nullptr) {
+    sink.height = info->height;
+    if (!load->discard_rows)
+        sink.picture = bitmap_create(info->width, info->height, info->bits_per_pixel, 0);
+    if (sink.picture == nullptr && !load->discard_rows) {
         dos_free(sink.row);
         return PICTURE_ERROR_MEMORY;
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -126,14 +127,27 @@ uint8_t bios_printer_status(uint8_t port) {
 }
 
 uint8_t bios_printer_write(uint8_t port, uint8_t byte) {
+    return bios_printer_write_block(port, &byte, 1);
+}
+
+// Blocks go through the buffer, flushed first when the block does not fit
+// what is left of it; a block of the buffer's size or more goes to the
+// destination directly.
+uint8_t bios_printer_write_block(uint8_t port, const uint8_t* data, size_t length) {
     if (bios_printer_status(port) != status_ready) return status_failed;
     Port& p = ports.port[port];
     if (p.fd < 0 && !open_destination(p, port)) {
         p.failed = true;
         return status_failed;
     }
-    p.buffer[p.buffered++] = byte;
-    if (p.buffered == buffer_size && !flush(p)) p.failed = true;
+    if (p.buffered + length > buffer_size && !flush(p)) {
+        p.failed = true;
+    } else if (length >= buffer_size) {
+        if (!write_all(p.fd, data, length)) p.failed = true;
+    } else {
+        std::memcpy(p.buffer + p.buffered, data, length);
+        p.buffered += length;
+    }
     return bios_printer_status(port);
 }
 

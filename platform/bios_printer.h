@@ -8,6 +8,7 @@
 // never shows the printer ready. The setting is read once a job, at the
 // job's first call.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Status bits as the BIOS reports them.
@@ -27,6 +28,9 @@ uint8_t bios_printer_status(uint8_t port);
 // are buffered; a destination that fails reports its failure here or at
 // the end.
 uint8_t bios_printer_write(uint8_t port, uint8_t byte);
+// Function 0 for each byte of a block, with one status check for the whole
+// block; returns the status after it.
+uint8_t bios_printer_write_block(uint8_t port, const uint8_t* data, size_t length);
 // Ends a job on the port: sends what is buffered, closes the destination
 // and, for a command, waits for it. Returns the ready status, or the
 // failure one when the destination failed or the command did not exit

@@ -43,6 +43,10 @@ int seek_file(uint16_t handle, int32_t distance, uint8_t origin, uint32_t* posit
 
 void* allocate(uint32_t bytes) { return dos_alloc(bytes); }
 
+uint8_t host_printer_write_block(uint8_t port, const void* data, uint16_t count) {
+    return bios_printer_write_block(port, static_cast<const uint8_t*>(data), count);
+}
+
 } // namespace
 
 const KstvHostServices* host_services() {
@@ -67,6 +71,7 @@ const KstvHostServices* host_services() {
         speaker_set_device,
         bios_printer_status,
         bios_printer_write,
+        host_printer_write_block,
     };
     return &services;
 }

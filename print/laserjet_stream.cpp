@@ -22,8 +22,9 @@ void laserjet_row(PrintJob& job, const uint8_t* row, uint16_t y) {
     } else {
         dither_row(row, job.width, y, job.levels, job.width, job.packed);
     }
+    for (uint16_t i = 0; i < bytes; ++i) job.packed[i] = static_cast<uint8_t>(~job.packed[i]);
     send_number("\033*b%dW", bytes);
-    for (uint16_t i = 0; i < bytes; ++i) send_byte(static_cast<uint8_t>(~job.packed[i]));
+    send_block(job.packed, bytes);
 }
 
 void laserjet_finish(const PrintJob& job) {

@@ -1,7 +1,7 @@
 // PostScript: the "PSHD" header formatted with the picture's sizes, then
 // the rows as hexadecimal image data, 32 values to a line: 1-bit pictures
 // as their packed rows (a set bit white), deeper ones as 8-bit grey levels.
-#include <cstdio>
+#include <array>
 
 #include "print/header_format.h"
 #include "print/print_stream.h"
@@ -10,14 +10,45 @@
 namespace {
 
 constexpr unsigned values_per_line = 32;
+constexpr unsigned line_chars = 2 * values_per_line + 2;
+constexpr unsigned block_lines = 64;
 constexpr uint32_t interrupt_pause_ms = 1000;
 constexpr uint8_t postscript_interrupt = 3;
 
-void send_hex(uint8_t value, unsigned& count) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X", value); // two upper-case digits
-    send_text(digits);
-    if (++count % values_per_line == 0) send_text("\r\n");
+// The two upper-case hexadecimal digits of every byte value.
+constexpr std::array<char, 512> hex_pairs = [] {
+    std::array<char, 512> pairs{};
+    const char digits[] = "0123456789ABCDEF";
+    for (unsigned v = 0; v < 256; ++v) {
+        pairs[2 * v] = digits[v >> 4];
+        pairs[2 * v + 1] = digits[v & 0x0F];
+    }
+    return pairs;
+}();
+
+void put_line_end(char* text, size_t& used) {
+    text[used++] = '\r';
+    text[used++] = '\n';
+}
+
+// One row of `count` values (value(i) for each), 32 to a line, each line and
+// the row ending "\r\n"; the lines go to the port in blocks of 64.
+template <typename Value> void send_hex_row(uint16_t count, Value value) {
+    char block[block_lines * line_chars];
+    size_t used = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        const char* pair = &hex_pairs[2 * static_cast<unsigned>(value(i))];
+        block[used++] = pair[0];
+        block[used++] = pair[1];
+        if ((i + 1) % values_per_line != 0) continue;
+        put_line_end(block, used);
+        if (used + line_chars > sizeof block) {
+            send_block(reinterpret_cast<const uint8_t*>(block), used);
+            used = 0;
+        }
+    }
+    put_line_end(block, used);
+    send_block(reinterpret_cast<const uint8_t*>(block), used);
 }
 
 } // namespace
@@ -43,16 +74,15 @@ bool postscript_start(PrintJob& job) {
 }
 
 void postscript_row(PrintJob& job, const uint8_t* row) {
-    unsigned count = 0;
-    if (job.depth == 1) {
-        const uint16_t bytes = packed_row_bytes(job.width);
-        if (row != nullptr) pack_row(row, job.width, job.packed);
-        for (uint16_t i = 0; i < bytes; ++i) send_hex(row != nullptr ? job.packed[i] : 0xFF, count);
+    if (row == nullptr) {
+        const uint16_t count = job.depth == 1 ? packed_row_bytes(job.width) : job.width;
+        send_hex_row(count, [](uint16_t) { return uint8_t{0xFF}; });
+    } else if (job.depth == 1) {
+        pack_row(row, job.width, job.packed);
+        send_hex_row(packed_row_bytes(job.width), [&](uint16_t i) { return job.packed[i]; });
     } else {
-        for (uint16_t x = 0; x < job.width; ++x)
-            send_hex(row != nullptr ? job.levels.of[row[x]] : 0xFF, count);
+        send_hex_row(job.width, [&](uint16_t x) { return job.levels.of[row[x]]; });
     }
-    send_text("\r\n");
 }
 
 void postscript_finish(const PrintJob& job) {

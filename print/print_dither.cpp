@@ -14,9 +14,12 @@ bool dithered_light(int x, int y, uint8_t level) {
 void dither_row(const uint8_t* row, uint16_t width, uint16_t y, const PrintLevels& levels,
                 uint16_t dots, uint8_t* packed) {
     const uint16_t bytes = packed_row_bytes(width);
+    const uint16_t shown = width < dots ? width : dots;
+    uint8_t threshold[8]; // the row's thresholds repeat every 8 columns
+    for (int k = 0; k < 8; ++k) threshold[k] = dither_threshold(k, y);
     for (uint16_t i = 0; i < bytes; ++i) packed[i] = 0xFF;
-    for (uint16_t x = 0; x < width && x < dots; ++x)
-        if (!dithered_light(x, y, levels.of[row[x]]))
+    for (uint16_t x = 0; x < shown; ++x)
+        if (threshold[x % 8] >= levels.of[row[x]] / 4)
             packed[x / 8] = static_cast<uint8_t>(packed[x / 8] & ~(0x80u >> (x % 8)));
 }
 

@@ -1,5 +1,7 @@
 #include "print/printer_port.h"
 
+#include <cstring>
+
 #include "platform/bios_keyboard.h"
 #include "platform/bios_printer.h"
 #include "platform/bios_time.h"
@@ -42,8 +44,8 @@ uint16_t printer_port_end() {
     return job.failure;
 }
 
-void send_byte(uint8_t byte) {
-    if (job.failure != 0) return;
+void send_block(const uint8_t* bytes, size_t length) {
+    if (job.failure != 0 || length == 0) return;
     for (uint32_t waited = 0; (bios_printer_status(job.port) & printer_not_busy) == 0;
          waited += printer_poll_ms) {
         if (waited >= printer_wait_limit_ms) {
@@ -56,11 +58,16 @@ void send_byte(uint8_t byte) {
         }
         print_pause(printer_poll_ms);
     }
-    if ((bios_printer_write(job.port, byte) & printer_not_busy) == 0) job.failure = port_bad_device;
+    if ((bios_printer_write_block(job.port, bytes, length) & printer_not_busy) == 0)
+        job.failure = port_bad_device;
+}
+
+void send_byte(uint8_t byte) {
+    send_block(&byte, 1);
 }
 
 void send_text(const char* text) {
-    for (; *text != '\0'; ++text) send_byte(static_cast<uint8_t>(*text));
+    send_block(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
 }
 
 void set_print_delay(PrintDelay replacement) {

@@ -1,8 +1,10 @@
-// The printer port of a print job: bytes to the BIOS printer service of the
-// configured port, each sent once the printer is not busy. A wait for a busy
+// The printer port of a print job: blocks of bytes to the BIOS printer
+// service of the configured port, each block sent once the printer is not
+// busy. A wait for a busy
 // printer gives up after printer_wait_limit_ms or when Esc is pressed; from
 // then on the job's bytes are dropped and the failure is the job's result.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr uint32_t printer_wait_limit_ms = 10000;
@@ -25,6 +27,8 @@ uint16_t printer_port_end();
 // reads one waiting key: true for Esc; other keys are dropped.
 bool print_escape_pressed();
 
+// A block of bytes, after one wait for the printer.
+void send_block(const uint8_t* bytes, size_t length);
 void send_byte(uint8_t byte);
 // send_byte for each character of a zero-terminated text.
 void send_text(const char* text);

@@ -1,5 +1,6 @@
 #include "modules/common/picture_layout.h"
 
+#include <array>
 #include <cstring>
 
 const uint8_t pc_colours[48] = {
@@ -30,14 +31,44 @@ uint16_t picture_loadable(const PictureInfo& info, uint16_t width, uint16_t heig
     return PICTURE_OK;
 }
 
+namespace {
+
+// One loop per depth (2 and 4 bits), so the pixels of a byte come out by
+// constant shifts.
+template <unsigned bits> void unpack_at(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
+    constexpr unsigned per_byte = 8 / bits, mask = (1u << bits) - 1u;
+    const uint16_t whole = width / per_byte;
+    for (uint16_t i = 0; i < whole; ++i, pixels += per_byte)
+        for (unsigned k = 0; k < per_byte; ++k)
+            pixels[k] = static_cast<uint8_t>((packed[i] >> (8 - bits * (k + 1))) & mask);
+    for (unsigned k = 0; k < width % per_byte; ++k)
+        pixels[k] = static_cast<uint8_t>((packed[whole] >> (8 - bits * (k + 1))) & mask);
+}
+
+// The eight pixels of each 1-bit byte, leftmost first.
+using EightPixels = std::array<uint8_t, 8>;
+constexpr std::array<EightPixels, 256> one_bit_pixels = [] {
+    std::array<EightPixels, 256> table{};
+    for (unsigned v = 0; v < 256; ++v)
+        for (unsigned k = 0; k < 8; ++k) table[v][k] = static_cast<uint8_t>((v >> (7 - k)) & 1u);
+    return table;
+}();
+
+void unpack_one_bit(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
+    const uint16_t whole = width / 8;
+    for (uint16_t i = 0; i < whole; ++i) std::memcpy(pixels + 8 * i, one_bit_pixels[packed[i]].data(), 8);
+    if (width % 8 != 0) std::memcpy(pixels + 8 * whole, one_bit_pixels[packed[whole]].data(), width % 8);
+}
+
+} // namespace
+
 void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t* pixels) {
-    if (bits == 8) {
-        std::memcpy(pixels, packed, width);
-        return;
+    switch (bits) {
+    case 1: unpack_one_bit(packed, width, pixels); break;
+    case 2: unpack_at<2>(packed, width, pixels); break;
+    case 4: unpack_at<4>(packed, width, pixels); break;
+    default: std::memcpy(pixels, packed, width); break;
     }
-    const unsigned per_byte = 8u / bits, mask = (1u << bits) - 1u;
-    for (uint16_t x = 0; x < width; ++x)
-        pixels[x] = static_cast<uint8_t>((packed[x / per_byte] >> (8 - bits * (x % per_byte + 1))) & mask);
 }
 
 uint16_t stored_depth(uint16_t depth) {

@@ -100,7 +100,7 @@ protected:
     // Our reading of a file as colours.
     Rgb ours(const std::string& name) {
         PictureInfo info{};
-        PictureLoad load{false, nullptr, {}, nullptr};
+        PictureLoad load{false, nullptr, {}, nullptr, false};
         const uint16_t result = load_picture(&info, path(name).c_str(), &load);
         EXPECT_EQ(result, 0) << name;
         Rgb rgb;

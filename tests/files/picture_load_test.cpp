@@ -41,7 +41,7 @@ TEST_F(LoadPicture, SortingSwapsAWhiteThenBlackPictureAndCompletesThePalette) {
     write_file("WB.BMP", bmp_file(3, rows, 1, {255, 255, 255, 0, 0, 0}));
     for (bool sort : {false, true}) {
         PictureInfo info{};
-        PictureLoad load{sort, nullptr, {}, nullptr};
+        PictureLoad load{sort, nullptr, {}, nullptr, false};
         ASSERT_EQ(load_picture(&info, path("WB.BMP").c_str(), &load), 0);
         ASSERT_NE(load.picture, nullptr);
         EXPECT_EQ(load.picture->depth, 1);
@@ -83,7 +83,7 @@ TEST_F(LoadPicture, RefusalsLeaveNoPicture) {
                  {"PIC.GIF", PICTURE_ERROR_NO_MODULE}};
     for (const auto& c : cases) {
         PictureInfo info{};
-        PictureLoad load{false, nullptr, {}, nullptr};
+        PictureLoad load{false, nullptr, {}, nullptr, false};
         EXPECT_EQ(load_picture(&info, path(c.name).c_str(), &load), c.expected) << c.name;
         EXPECT_EQ(load.picture, nullptr) << c.name;
     }
@@ -95,7 +95,7 @@ TEST_F(LoadPicture, CancelStopsTheLoadAndReportsProgressUnderTheFilesName) {
     progress.stop_at = 3;
     const PictureProgress hook = progress_of(progress);
     PictureInfo info{};
-    PictureLoad load{false, &hook, {}, nullptr};
+    PictureLoad load{false, &hook, {}, nullptr, false};
     EXPECT_EQ(load_picture(&info, path("TALL.BMP").c_str(), &load), PICTURE_ERROR_CANCELLED);
     EXPECT_EQ(load.picture, nullptr);
     EXPECT_EQ(progress.title, "TALL.BMP");

@@ -64,7 +64,7 @@ TEST_F(SavePicture, ASuccessfulSaveReplacesTheFileWithPackedOneBitRows) {
     EXPECT_EQ(folder_names(), std::vector<std::string>{"MONO.BMP"});
 
     PictureInfo read{};
-    PictureLoad load{false, nullptr, {}, nullptr};
+    PictureLoad load{false, nullptr, {}, nullptr, false};
     ASSERT_EQ(load_picture(&read, path("MONO.BMP").c_str(), &load), 0);
     EXPECT_EQ(read.bits_per_pixel, 1);
     for (uint16_t y = 0; y < 2; ++y) {

@@ -38,6 +38,24 @@ TEST_F(BiosPrinterTest, FileDestinationGetsTheBytesAppendedJobAfterJob) {
     EXPECT_EQ("first\f" + long_job, read_host_file(out));
 }
 
+TEST_F(BiosPrinterTest, BlocksOfAnySizeArriveInOrderBetweenSingleBytes) {
+    // Blocks that fit the buffer, fill it exactly, overflow what is left of
+    // it and exceed it, each followed by one byte.
+    const std::string out = drive.host("BLOCKS.PRN");
+    attach("KSTV_LPT1", out);
+    std::string expected;
+    char fill = 'a';
+    for (size_t size : {1u, 100u, 3995u, 4000u, 4096u, 9000u, 0u, 70000u}) {
+        const std::string block(size, fill++);
+        EXPECT_EQ(ready, bios_printer_write_block(0, reinterpret_cast<const uint8_t*>(block.data()),
+                                                  block.size()));
+        EXPECT_EQ(ready, bios_printer_write(0, '|'));
+        expected += block + '|';
+    }
+    EXPECT_EQ(ready, bios_printer_end(0));
+    EXPECT_EQ(expected, read_host_file(out));
+}
+
 TEST_F(BiosPrinterTest, CommandDestinationReadsTheBytesOnItsStandardInput) {
     const std::string out = drive.host("PIPED.PRN");
     attach("KSTV_LPT3", "|tr a-z A-Z > '" + out + "'");
@@ -72,6 +90,9 @@ TEST_F(BiosPrinterTest, PortsThatCannotPrintNeverReportReady) {
     };
     for (const Case& c : cases) {
         if (c.setting != nullptr) attach(c.setting, c.value);
+        const uint8_t block[] = {'y', 'z'};
+        EXPECT_EQ(0, bios_printer_write_block(c.port, block, sizeof block) & printer_not_busy)
+            << c.what;
         bios_printer_write(c.port, 'x');
         EXPECT_EQ(0, bios_printer_status(c.port) & printer_not_busy) << c.what;
         EXPECT_EQ(0, bios_printer_end(c.port) & printer_not_busy) << c.what;

@@ -24,7 +24,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void collect(void* context, uint8_t byte) { static_cast<Bytes*>(context)->push_back(byte); }
+void collect(void* context, const uint8_t* bytes, size_t count) {
+    static_cast<Bytes*>(context)->insert(static_cast<Bytes*>(context)->end(), bytes, bytes + count);
+}
 
 Bytes text_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

@@ -10,6 +10,19 @@
 bool converter_open_resources(const std::string& resource_path, std::string* error);
 void converter_close_resources();
 
-// Loads in (a DOS path) and, unless out is empty, saves it as out. Returns
-// 0 or the error code; *summary describes the picture read.
-uint16_t convert_picture(const std::string& in, const std::string& out, std::string* summary);
+// The registered extensions in resource order, "PCX, BMP".
+std::string converter_extensions();
+// Whether a registered format has the extension of the path's last
+// component (any case).
+bool converter_has_format(const std::string& path);
+
+// What a conversion ended with: 0 or the error code, and whether the
+// error came from saving (else from loading).
+struct ConvertResult {
+    uint16_t error;
+    bool saving;
+};
+
+// Loads in (a DOS path) and, unless out is empty, saves it as out; without
+// out every row is read and none kept. *summary describes the picture read.
+ConvertResult convert_picture(const std::string& in, const std::string& out, std::string* summary);

@@ -1,8 +1,9 @@
 // kstvconv: converts picture files between the installed formats.
 //   kstvconv [-r FILE.RES] IN OUT   convert IN into OUT, by their extensions
 //   kstvconv [-r FILE.RES] -i IN    read IN whole and describe it
-// The resource file defaults to KSTV.RES beside the program. Errors are
-// reported with the paint program's messages; the exit status is 1.
+// The resource file defaults to KSTV.RES beside the program. Paths are host
+// paths; OUT keeps the name it is given. Errors name the file they concern
+// and are reported with the paint program's messages; the exit status is 1.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 
 #include "platform/dos_path.h"
 #include "tools/convert/convert.h"
-#include "tools/resbuild/host_resource_file.h"
+#include "tools/convert/host_output.h"
 #include "ui/messages.h"
 
 namespace {
@@ -29,9 +30,8 @@ std::string default_resources() {
     return failure ? "KSTV.RES" : (program.parent_path() / "KSTV.RES").string();
 }
 
-// Existing files are found through their DOS aliases; new ones need a DOS name.
-bool to_dos(const std::string& host, bool existing, std::string* dos, std::string* error) {
-    if (!existing) return host_file_to_dos(host, dos, error);
+// Existing files are found through their DOS aliases.
+bool existing_to_dos(const std::string& host, std::string* dos, std::string* error) {
     std::error_code failure;
     const std::string absolute = std::filesystem::absolute(host, failure).string();
     if (!failure && std::filesystem::is_regular_file(absolute, failure) &&
@@ -44,6 +44,18 @@ bool to_dos(const std::string& host, bool existing, std::string* dos, std::strin
 int fail(const std::string& text) {
     std::fprintf(stderr, "kstvconv: %s\n", text.c_str());
     return 1;
+}
+
+// The file's extension has a format, or the message says which extension
+// has none and which ones do.
+bool check_format(const std::string& host, const char* use, std::string* error) {
+    if (converter_has_format(host)) return true;
+    const std::string extension = std::filesystem::path(host).extension().string();
+    *error = host + ": no module " + use + " " +
+             (extension.empty() ? std::string("files without an extension")
+                                : "the extension " + extension) +
+             " (modules: " + converter_extensions() + ")";
+    return false;
 }
 
 } // namespace
@@ -59,14 +71,23 @@ int main(int argc, char** argv) {
     if (!describe && args.size() != 2) return usage();
     const std::string& in_host = describe ? args[1] : args[0];
 
-    std::string error, in, out;
-    if (!to_dos(in_host, true, &in, &error)) return fail(error);
-    if (!describe && !to_dos(args[1], false, &out, &error)) return fail(error);
+    std::string error, in;
+    if (!existing_to_dos(in_host, &in, &error)) return fail(error);
     if (!converter_open_resources(resources, &error)) return fail(error);
+    HostOutput out{};
+    const bool formats = check_format(in_host, "reads", &error) &&
+                         (describe || check_format(args[1], "writes", &error));
+    if (!formats || (!describe && !output_reserve(args[1], &out, &error))) {
+        converter_close_resources();
+        return fail(error);
+    }
     std::string summary;
-    const uint16_t result = convert_picture(in, out, &summary);
+    ConvertResult result = convert_picture(in, out.dos_path, &summary);
     converter_close_resources();
-    if (result != 0) return fail(in_host + ": " + message(error_slot(result)));
+    if (!describe && result.error == 0) result = {output_commit(out), true};
+    else if (!describe) output_discard(out);
+    if (result.error != 0)
+        return fail((result.saving ? args[1] : in_host) + ": " + message(error_slot(result.error)));
     if (describe) std::printf("%s: %s\n", in_host.c_str(), summary.c_str());
     return 0;
 }

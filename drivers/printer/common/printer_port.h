@@ -1,5 +1,5 @@
 // The printer port of a driver's job, reached through the host's BIOS
-// printer service: each byte waits for the printer to be not busy. A port
+// printer service: each block waits for the printer to be not busy. A port
 // that reports a time-out or an I/O error, or stays busy for about half a
 // minute, fails, and the rest of the job's bytes are dropped. The program
 // ends the port's job (and reports its failure) after the driver's end_job.

@@ -1,5 +1,7 @@
 #include "drivers/printer/escp/escp_stream.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint8_t esc = 0x1B;
@@ -43,17 +45,17 @@ void escp_begin(const ByteSink& sink) {
 void escp_band(const ByteSink& sink, const EscpMode& mode, const uint8_t* band, uint16_t width,
                uint16_t bytes_per_row) {
     uint16_t columns = width < mode.max_columns ? width : mode.max_columns;
+    if (columns > escp_widest_line) columns = escp_widest_line;
     while (columns > 0 && blank_column(band, bytes_per_row, static_cast<uint16_t>(columns - 1)))
         --columns;
     if (columns > 0) {
+        // The whole line goes to the sink as one block.
+        uint8_t line[5 + 3 * escp_widest_line];
         const uint8_t command[] = {esc, '*', mode.density, static_cast<uint8_t>(columns & 0xFF),
                                    static_cast<uint8_t>(columns >> 8)};
-        sink_bytes(sink, command, sizeof command);
-        for (uint16_t x = 0; x < columns; ++x) {
-            uint8_t bytes[3];
-            column_bytes(band, bytes_per_row, x, bytes);
-            sink_bytes(sink, bytes, sizeof bytes);
-        }
+        std::memcpy(line, command, sizeof command);
+        for (uint16_t x = 0; x < columns; ++x) column_bytes(band, bytes_per_row, x, line + 5 + 3 * x);
+        sink_bytes(sink, line, 5 + 3u * columns);
     }
     sink_text(sink, "\r\n");
 }

@@ -14,6 +14,9 @@ struct EscpMode {
     uint16_t max_columns; // dots across an 8-inch line
 };
 
+// The most columns of any mode.
+constexpr uint16_t escp_widest_line = 2880;
+
 // In the order of the mode list of the driver's entry (CMakeLists.txt).
 constexpr uint16_t escp_mode_count = 4;
 extern const EscpMode escp_modes[escp_mode_count];

@@ -10,19 +10,28 @@ constexpr double page_top = 756.0; // letter, half an inch down
 constexpr double page_left = 36.0;
 constexpr unsigned max_string = 65535;
 
-void hex_byte(const ByteSink& sink, uint8_t byte) {
-    static const char digits[] = "0123456789ABCDEF";
-    sink_byte(sink, static_cast<uint8_t>(digits[byte >> 4]));
-    sink_byte(sink, static_cast<uint8_t>(digits[byte & 0x0F]));
-}
+constexpr uint32_t line_chars = 2 * bytes_per_line + 1;
+constexpr uint32_t block_lines = 64;
 
-// A row's samples, or white ones (0xFF) for a null row.
+// A row's samples, or white ones (0xFF) for a null row, 32 to a line; the
+// lines go to the sink in blocks of 64.
 void hex_line(const ByteSink& sink, const uint8_t* row, uint32_t bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    uint8_t block[block_lines * line_chars];
+    size_t used = 0;
     for (uint32_t i = 0; i < bytes; ++i) {
-        hex_byte(sink, row != nullptr ? row[i] : 0xFF);
-        if ((i + 1) % bytes_per_line == 0 && i + 1 < bytes) sink_byte(sink, '\n');
+        const uint8_t byte = row != nullptr ? row[i] : 0xFF;
+        block[used++] = static_cast<uint8_t>(digits[byte >> 4]);
+        block[used++] = static_cast<uint8_t>(digits[byte & 0x0F]);
+        if ((i + 1) % bytes_per_line != 0 || i + 1 == bytes) continue;
+        block[used++] = '\n';
+        if (used + line_chars > sizeof block) {
+            sink_bytes(sink, block, used);
+            used = 0;
+        }
     }
-    sink_byte(sink, '\n');
+    block[used++] = '\n';
+    sink_bytes(sink, block, used);
 }
 
 } // namespace
