@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/banner.h"
 #include "app/directories.h"
 #include "app/options.h"
+#include "app/picture_argument.h"
 #include "platform/break_handler.h"
 #include "platform/text_screen.h"
 #include "resources/config_block.h"
@@ -67,6 +69,13 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
 
     for (int k = 1; k < argument_count; ++k)
         if (arguments[k][0] == '/') apply_option(arguments[k], &config_block);
+    std::string picture_path;
+    const PictureArgument picture = picture_argument(argument_count, arguments, &picture_path);
+    if (picture == PictureArgument::outside_drives) {
+        host_report_line((picture_path + ": no DOS drive holds this file; map its folder with "
+                                         "KSTV_DRIVE_<letter>=FOLDER").c_str());
+        return 1;
+    }
 
     run_step(steps.select_image_memory, config_block.image_memory);
     uint16_t processor = 0;
@@ -85,8 +94,8 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
     }
     capture_directories();
 
-    if (argument_count >= 2 && arguments[1][0] != '/')
-        run_step(steps.open_picture, arguments[1]);
+    if (picture == PictureArgument::named)
+        run_step(steps.open_picture, picture_path.c_str());
     else
         run_step(steps.run_startup_function, config_block.startup_function);
     run_step(steps.main_loop);
