@@ -7,7 +7,9 @@
 #include "app/directories.h"
 #include "app/options.h"
 #include "app/picture_argument.h"
+#include "app/signal_ending.h"
 #include "platform/break_handler.h"
+#include "platform/termination_signal.h"
 #include "platform/text_screen.h"
 #include "resources/config_block.h"
 #include "resources/resource_file.h"
@@ -39,6 +41,7 @@ bool build_resource_path(char (&path)[resource_path_size]) {
 }
 
 void tear_down(const StartupSteps& steps) {
+    release_termination_chain(); // the window library's handler goes with the display
     run_step(steps.close_display);
     text_screen_clear();
     run_step(steps.release_images);
@@ -93,13 +96,18 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
         return 1;
     }
     capture_directories();
+    prepare_signal_ending(steps, picture_dir);
+    name_recovery_copies(picture_dir, picture == PictureArgument::named ? picture_path : "");
 
     if (picture == PictureArgument::named)
         run_step(steps.open_picture, picture_path.c_str());
     else
         run_step(steps.run_startup_function, config_block.startup_function);
     run_step(steps.main_loop);
+    return tear_down_run(steps);
+}
 
+int tear_down_run(const StartupSteps& steps) {
     tear_down(steps);
     return exit_screen(steps);
 }

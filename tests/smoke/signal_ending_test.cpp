@@ -1,0 +1,95 @@
+// SIGTERM and SIGHUP end the program without the Quit question: unsaved
+// changes go to a recovery copy that the next start names, and a save that
+// the signal stops leaves no temporary file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/installed_program_test.h"
+
+namespace {
+
+constexpr char fixture[] = KSTV_SMOKE_FIXTURES "/tiny.pcx";
+// New: Ok; the line tool; a line across the canvas.
+constexpr char paint_a_line[] = "wait 5\nkey Enter\nwait 20\nclick 61 68\nwait 3\ndrag 150 100 400 300\nwait 3\n";
+
+class SignalEndingTest : public InstalledProgramTest {
+protected:
+    std::vector<std::string> names_in_folder() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(drive.host_dir()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    bool has_name_ending(const std::string& end) {
+        for (const std::string& name : names_in_folder())
+            if (name.ends_with(end)) return true;
+        return false;
+    }
+
+    // The picture file as the converter reads it into a BMP.
+    std::string as_bmp(const std::string& name) {
+        const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " + KSTV_CONVERTER_PATH +
+                                                     " '" + name + "' COPY.BMP");
+        EXPECT_EQ(converted.status, 0) << converted.output;
+        return read_host_file(drive.host("COPY.BMP"));
+    }
+};
+
+TEST_F(SignalEndingTest, UnsavedChangesGoToARecoveryCopyThatTheNextStartNames) {
+    for (const char* signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(drive.host("~UNTITLD.PCX"));
+        const CommandOutcome ended =
+            run_script(std::string(paint_a_line) + "signal " + signal + "\nwait 5\n", "/NEW");
+        const int number = std::string(signal) == "TERM" ? SIGTERM : SIGHUP;
+        EXPECT_EQ(ended.status, 128 + number) << ended.output << log();
+        const std::string copy = drive.host("~UNTITLD.PCX");
+        EXPECT_NE(ended.output.find("unsaved changes written to " + copy), std::string::npos) << ended.output;
+        ASSERT_TRUE(std::filesystem::exists(copy)) << ended.output;
+        EXPECT_EQ(ended.output.find("Do you want"), std::string::npos);
+
+        const CommandOutcome next = run_script("wait 5\nkey Alt+Q\nwait 5\nkey Enter\nwait 5\n", "/NON");
+        EXPECT_EQ(next.status, 0) << next.output << log();
+        EXPECT_NE(next.output.find("recovery copy of unsaved changes: " + copy), std::string::npos)
+            << next.output;
+    }
+    // The copy holds the line: the same session saved on Quit gives the same pixels.
+    run_script(std::string(paint_a_line) + "key Alt+Q\nwait 20\nkey Enter\nwait 20\n"
+               "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n", "/NEW");
+    const std::string saved = as_bmp("LINE.PCX");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(as_bmp("~UNTITLD.PCX") == saved) << "the recovery copy differs from the saved picture";
+}
+
+TEST_F(SignalEndingTest, WithoutChangesTheSignalEndsTheProgramAndWritesNothing) {
+    const CommandOutcome ended = run_script("wait 5\nkey Enter\nwait 20\nsignal TERM\nwait 5\n", "/NEW");
+    EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
+    EXPECT_EQ(ended.output.find("unsaved"), std::string::npos) << ended.output;
+    EXPECT_FALSE(has_name_ending(".PCX"));
+}
+
+// The picture's file type becomes BMP, so Save writes CAT.BMP without the
+// overwrite question; the signal arrives with Alt+S and stops that save.
+TEST_F(SignalEndingTest, ASaveStoppedByTheSignalLeavesNoTemporaryFile) {
+    std::filesystem::copy_file(fixture, drive.host("CAT.PCX"));
+    const std::string script = "wait 20\nclick 90 18\nwait 3\n"             // a press on the picture
+                               "click 84 4\nwait 2\nclick 100 95\nwait 5\n"  // File > File type
+                               "click 70 116\nwait 2\nclick 78 143\nwait 5\n" // BMP, Ok
+                               "key Alt+S\nsignal TERM\nwait 20\n";
+    const CommandOutcome ended = run_script(script, "CAT.PCX /DDM");
+    EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
+    EXPECT_FALSE(has_name_ending(".TMP")) << "a temporary file is left";
+    EXPECT_FALSE(std::filesystem::exists(drive.host("CAT.BMP"))) << "the save was not stopped";
+    EXPECT_TRUE(read_host_file(drive.host("CAT.PCX")) == read_host_file(fixture));
+    // The changes are in the recovery copy, in the file type of the moment.
+    EXPECT_NE(ended.output.find("unsaved changes written to " + drive.host("~CAT.BMP")), std::string::npos)
+        << ended.output;
+    EXPECT_FALSE(as_bmp("~CAT.BMP").empty());
+}
+
+} // namespace
