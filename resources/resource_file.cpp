@@ -72,8 +72,12 @@ bool res_create(const char* path, const char* description) {
     return written;
 }
 
+// A file the user may not write (a shared installation) opens for reading:
+// the paint program and the converter only read, and a write through the
+// handle fails as any failed write does.
 DosHandle res_open(const char* path) {
-    const DosHandle handle = dos_open(path, dos_read_write);
+    DosHandle handle = dos_open(path, dos_read_write);
+    if (handle == 0) handle = dos_open(path, dos_read_only);
     if (handle == 0) return 0;
     ResourceHeader header{};
     if (file_read(handle, &header, resource_header_size) != resource_header_size ||

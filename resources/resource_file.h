@@ -32,6 +32,8 @@ using ResourceVisitor = bool (*)(const ResourceEntry& entry, DosHandle handle, u
                                  void* context);
 
 bool res_create(const char* path, const char* description);
+// Opens for reading and writing, or for reading only when writing is not
+// allowed; 0 when the file cannot be opened or is no resource file.
 DosHandle res_open(const char* path);
 void res_close(DosHandle handle);
 bool res_read(void* buffer, DosHandle handle, uint16_t count);

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "tests/support/installed_program_test.h"
+#include "tests/support/session_scripts.h"
 
 namespace {
 
 constexpr char fixture[] = KSTV_SMOKE_FIXTURES "/tiny.pcx";
-// New: Ok; the line tool; a line across the canvas.
-constexpr char paint_a_line[] = "wait 5\nkey Enter\nwait 20\nclick 61 68\nwait 3\ndrag 150 100 400 300\nwait 3\n";
 
 class SignalEndingTest : public InstalledProgramTest {
 protected:
@@ -45,7 +44,7 @@ TEST_F(SignalEndingTest, UnsavedChangesGoToARecoveryCopyThatTheNextStartNames) {
         SCOPED_TRACE(signal);
         std::filesystem::remove(drive.host("~UNTITLD.PCX"));
         const CommandOutcome ended =
-            run_script(std::string(paint_a_line) + "signal " + signal + "\nwait 5\n", "/NEW");
+            run_script(new_picture_with_a_line + "signal " + signal + "\nwait 5\n", "/NEW");
         const int number = std::string(signal) == "TERM" ? SIGTERM : SIGHUP;
         EXPECT_EQ(ended.status, 128 + number) << ended.output << log();
         const std::string copy = drive.host("~UNTITLD.PCX");
@@ -59,8 +58,7 @@ TEST_F(SignalEndingTest, UnsavedChangesGoToARecoveryCopyThatTheNextStartNames) {
             << next.output;
     }
     // The copy holds the line: the same session saved on Quit gives the same pixels.
-    run_script(std::string(paint_a_line) + "key Alt+Q\nwait 20\nkey Enter\nwait 20\n"
-               "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n", "/NEW");
+    run_script(new_picture_with_a_line + quit_saving_as("LINE.PCX"), "/NEW");
     const std::string saved = as_bmp("LINE.PCX");
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(as_bmp("~UNTITLD.PCX") == saved) << "the recovery copy differs from the saved picture";
