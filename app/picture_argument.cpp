@@ -24,8 +24,9 @@ PictureArgument picture_argument(int argument_count, const char* const* argument
         if (form == PictureArgument::none) *path = arguments[1];
         return form == PictureArgument::none ? PictureArgument::named : form;
     }
+    // Later words that do not begin with "/" stay ignored, as before.
     for (int k = 1; k < argument_count; ++k) {
-        if (names_option(arguments[k])) continue;
+        if (arguments[k][0] != '/' || names_option(arguments[k])) continue;
         const PictureArgument form = host_file(arguments[k], path);
         if (form != PictureArgument::none) return form;
     }

@@ -42,8 +42,10 @@ TEST_F(CommandLinePictureTest, HostPathsOpenThePictureTheirDosFormOpens) {
         SCOPED_TRACE(options);
         EXPECT_TRUE(screen_after_start(options) == opened) << "not the picture of the DOS path";
     }
-    // A "/" word that is neither an option nor a file is ignored, as before.
+    // A "/" word that is neither an option nor a file is ignored, and so is
+    // a file named after an option, as before.
     EXPECT_TRUE(screen_after_start("/NON '" + drive.host("none/cat.pcx") + "'") == nothing);
+    EXPECT_TRUE(screen_after_start("/NON cat.pcx") == nothing);
 }
 
 TEST_F(CommandLinePictureTest, AHostPathOutsideEveryDriveIsRefused) {
