@@ -5,8 +5,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "tests/support/installed_program_test.h"
 #include "tests/support/session_scripts.h"
@@ -17,17 +17,14 @@ constexpr char fixture[] = KSTV_SMOKE_FIXTURES "/tiny.pcx";
 
 class SignalEndingTest : public InstalledProgramTest {
 protected:
-    std::vector<std::string> names_in_folder() {
-        std::vector<std::string> names;
+    // The names in the program's folder besides the program, its resource
+    // file, the script and the log.
+    std::set<std::string> files_made() {
+        std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(drive.host_dir()))
-            names.push_back(entry.path().filename().string());
+            names.insert(entry.path().filename().string());
+        for (const char* own : {"KSTV.EXE", "KSTV.RES", "script", "log"}) names.erase(own);
         return names;
-    }
-
-    bool has_name_ending(const std::string& end) {
-        for (const std::string& name : names_in_folder())
-            if (name.ends_with(end)) return true;
-        return false;
     }
 
     // The picture file as the converter reads it into a BMP.
@@ -68,7 +65,7 @@ TEST_F(SignalEndingTest, WithoutChangesTheSignalEndsTheProgramAndWritesNothing) 
     const CommandOutcome ended = run_script("wait 5\nkey Enter\nwait 20\nsignal TERM\nwait 5\n", "/NEW");
     EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
     EXPECT_EQ(ended.output.find("unsaved"), std::string::npos) << ended.output;
-    EXPECT_FALSE(has_name_ending(".PCX"));
+    EXPECT_TRUE(files_made().empty());
 }
 
 // The picture's file type becomes BMP, so Save writes CAT.BMP without the
@@ -81,8 +78,8 @@ TEST_F(SignalEndingTest, ASaveStoppedByTheSignalLeavesNoTemporaryFile) {
                                "key Alt+S\nsignal TERM\nwait 20\n";
     const CommandOutcome ended = run_script(script, "CAT.PCX /DDM");
     EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
-    EXPECT_FALSE(has_name_ending(".TMP")) << "a temporary file is left";
-    EXPECT_FALSE(std::filesystem::exists(drive.host("CAT.BMP"))) << "the save was not stopped";
+    // No temporary file and no CAT.BMP: the save was stopped and cleaned up.
+    EXPECT_EQ(files_made(), (std::set<std::string>{"CAT.PCX", "~CAT.BMP"}));
     EXPECT_TRUE(read_host_file(drive.host("CAT.PCX")) == read_host_file(fixture));
     // The changes are in the recovery copy, in the file type of the moment.
     EXPECT_NE(ended.output.find("unsaved changes written to " + drive.host("~CAT.BMP")), std::string::npos)
