@@ -5,6 +5,7 @@
 // three letters name one; otherwise it names the picture when it is an
 // existing host file, and is ignored when it is not.
 #pragma once
+#include <cstdint>
 #include <string>
 
 enum class PictureArgument : uint8_t { none, named, outside_drives };

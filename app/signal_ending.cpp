@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "abi/picture_info.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "files/recovery_copy.h"
@@ -32,7 +33,7 @@ void write_unsaved_changes() {
     if (app_state.modified == 0) return;
     std::string dos_path;
     const uint16_t result = write_recovery_copy(untitled_folder, &dos_path);
-    if (result == 0)
+    if (result == PICTURE_OK)
         host_report_line(("Kestrane 256: unsaved changes written to " + shown_path(dos_path)).c_str());
     else
         host_report_line(("Kestrane 256: unsaved changes lost, " + dos_path + ": " +
