@@ -9,7 +9,7 @@ SANITIZE_BUILD ?= build-asan
 # so DOS paths keep their backslashes and no word is expanded as a pattern.
 export ARGS
 
-.PHONY: deps build run test test-main test-sanitize clean
+.PHONY: deps build run test test-main test-sanitize install clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -32,6 +32,11 @@ test-sanitize: deps
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-main test-sanitize
+
+# PREFIX/share/kestrane256, launchers in PREFIX/bin, desktop entry and icon.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -42,27 +42,34 @@ constexpr Option option_table[] = {
     {"NSP", offsetof(ConfigBlock, sort_palette), Change::set, 0},
 };
 
-} // namespace
-
-void apply_option(const char* argument, ConfigBlock* config) {
-    if (argument[0] != '/') return;
+// The option the argument names, or null.
+const Option* find_option(const char* argument) {
+    if (argument[0] != '/') return nullptr;
     char keyword[4] = {};
     for (size_t k = 0; k < 3; ++k) {
         const char c = argument[1 + k];
-        if (c == '\0') return; // fewer than three characters name no option
+        if (c == '\0') return nullptr; // fewer than three characters name no option
         keyword[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    for (const Option& option : option_table) {
-        if (std::memcmp(option.keyword, keyword, 3) != 0) continue;
-        auto* bytes = reinterpret_cast<unsigned char*>(config) + option.field;
-        uint16_t field = 0;
-        std::memcpy(&field, bytes, sizeof field);
-        switch (option.change) {
-        case Change::set: field = option.value; break;
-        case Change::set_bits: field = static_cast<uint16_t>(field | option.value); break;
-        case Change::clear_bits: field = static_cast<uint16_t>(field & ~option.value); break;
-        }
-        std::memcpy(bytes, &field, sizeof field);
-        return;
+    for (const Option& option : option_table)
+        if (std::memcmp(option.keyword, keyword, 3) == 0) return &option;
+    return nullptr;
+}
+
+} // namespace
+
+bool names_option(const char* argument) { return find_option(argument) != nullptr; }
+
+void apply_option(const char* argument, ConfigBlock* config) {
+    const Option* option = find_option(argument);
+    if (option == nullptr) return;
+    auto* bytes = reinterpret_cast<unsigned char*>(config) + option->field;
+    uint16_t field = 0;
+    std::memcpy(&field, bytes, sizeof field);
+    switch (option->change) {
+    case Change::set: field = option->value; break;
+    case Change::set_bits: field = static_cast<uint16_t>(field | option->value); break;
+    case Change::clear_bits: field = static_cast<uint16_t>(field & ~option->value); break;
     }
+    std::memcpy(bytes, &field, sizeof field);
 }

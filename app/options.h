@@ -8,3 +8,6 @@
 // upper case, name the option; further characters are ignored, and an
 // argument that names no option changes nothing.
 void apply_option(const char* argument, ConfigBlock* config);
+// True when the argument begins with "/" and its next three characters,
+// in upper case, name an option.
+bool names_option(const char* argument);

@@ -1,11 +1,15 @@
 #include "app/startup.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/banner.h"
 #include "app/directories.h"
 #include "app/options.h"
+#include "app/picture_argument.h"
+#include "app/signal_ending.h"
 #include "platform/break_handler.h"
+#include "platform/termination_signal.h"
 #include "platform/text_screen.h"
 #include "resources/config_block.h"
 #include "resources/resource_file.h"
@@ -37,6 +41,7 @@ bool build_resource_path(char (&path)[resource_path_size]) {
 }
 
 void tear_down(const StartupSteps& steps) {
+    release_termination_chain(); // the window library's handler goes with the display
     run_step(steps.close_display);
     text_screen_clear();
     run_step(steps.release_images);
@@ -67,6 +72,13 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
 
     for (int k = 1; k < argument_count; ++k)
         if (arguments[k][0] == '/') apply_option(arguments[k], &config_block);
+    std::string picture_path;
+    const PictureArgument picture = picture_argument(argument_count, arguments, &picture_path);
+    if (picture == PictureArgument::outside_drives) {
+        host_report_line((picture_path + ": no DOS drive holds this file; map its folder with "
+                                         "KSTV_DRIVE_<letter>=FOLDER").c_str());
+        return 1;
+    }
 
     run_step(steps.select_image_memory, config_block.image_memory);
     uint16_t processor = 0;
@@ -84,13 +96,18 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
         return 1;
     }
     capture_directories();
+    prepare_signal_ending(steps, picture_dir);
+    name_recovery_copies(picture_dir, picture == PictureArgument::named ? picture_path : "");
 
-    if (argument_count >= 2 && arguments[1][0] != '/')
-        run_step(steps.open_picture, arguments[1]);
+    if (picture == PictureArgument::named)
+        run_step(steps.open_picture, picture_path.c_str());
     else
         run_step(steps.run_startup_function, config_block.startup_function);
     run_step(steps.main_loop);
+    return tear_down_run(steps);
+}
 
+int tear_down_run(const StartupSteps& steps) {
     tear_down(steps);
     return exit_screen(steps);
 }

@@ -32,7 +32,8 @@ void open_box(void* context, const char* title) {
     *static_cast<LoadBox*>(context) = {progress_open(title, true), 0};
 }
 
-// After each row: the bar, then Esc (other keys are read and dropped).
+// After each row: the bar, then Esc (other keys are read and dropped) or
+// the request to end the program.
 bool step_box(void* context, uint32_t done, uint32_t total) {
     auto& box = *static_cast<LoadBox*>(context);
     progress_update(box.handle, done, total);
@@ -41,7 +42,7 @@ bool step_box(void* context, uint32_t done, uint32_t total) {
         screen_driver.get_buttons();
         box.last_poll = now;
     }
-    return !(bios_key_waiting() && read_key() == key_escape);
+    return !operation_stopped();
 }
 
 void close_box(void* context) {

@@ -8,6 +8,7 @@
 #include "imagemem/bitmap.h"
 #include "platform/dos_memory.h"
 #include "platform/replacing_write.h"
+#include "platform/termination_signal.h"
 #include "resources/config_block.h"
 
 namespace {
@@ -23,9 +24,12 @@ struct SaveSource {
     uint32_t rows_done;
 };
 
+// A request to end the program stops the save like a failed row, so the
+// module's failure path and save_replacing leave the old file and no
+// temporary one.
 const uint8_t* next_row(void* context, uint16_t y) {
     auto& save = *static_cast<SaveSource*>(context);
-    if (y >= save.info->height || !progress_step(save.progress, save.rows_done++, save.info->height))
+    if (y >= save.info->height || termination_signal() != 0 || !progress_step(save.progress, save.rows_done++, save.info->height))
         return nullptr;
     const uint8_t* row = save.source(save.context, y);
     if (row == nullptr || save.packed == nullptr) return row;

@@ -59,7 +59,12 @@ bool has_screen_driver(DosHandle resources) {
 int installer_main() {
     const DosHandle program = dos_open(program_file_name, dos_read_write);
     if (program == 0) {
-        std::printf("Error locating %s.\r\n", program_file_name);
+        // A file that is there but may not be written: an installation of
+        // another user's.
+        if (dos_file_exists(program_file_name))
+            std::printf("The installer needs write access to %s.\r\n", program_file_name);
+        else
+            std::printf("Error locating %s.\r\n", program_file_name);
         return 1;
     }
     InstallerState state{};

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/bios_time.h"
+#include "platform/termination_signal.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ uint16_t bios_key_peek() {
 uint16_t bios_key_read() {
     Keyboard& kb = keyboard();
     while (kb.count == 0) {
+        act_on_termination();
         if (kb.pump != nullptr)
             kb.pump();
         else

@@ -73,19 +73,16 @@ bool regular_file_status(const char* path, struct stat* status) {
            !resolved.directory && stat(resolved.host_path.c_str(), status) == 0;
 }
 
-// DOS refuses to create or replace a read-only file. On the host that is a
-// file without write permission bits (which binds root too) or one this
-// user may not write.
+bool readable(const OpenHandle& entry) { return entry.access != dos_write_only; }
+bool writable(const OpenHandle& entry) { return entry.access != dos_read_only; }
+
+} // namespace
+
 bool host_file_read_only(const std::string& host_path) {
     struct stat status {};
     return stat(host_path.c_str(), &status) == 0 &&
            ((status.st_mode & 0222) == 0 || access(host_path.c_str(), W_OK) != 0);
 }
-
-bool readable(const OpenHandle& entry) { return entry.access != dos_write_only; }
-bool writable(const OpenHandle& entry) { return entry.access != dos_read_only; }
-
-} // namespace
 
 DosHandle dos_create(const char* path, uint16_t attributes) {
     if (path == nullptr) return 0;

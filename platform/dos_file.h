@@ -2,6 +2,7 @@
 // Handles are small positive numbers; 0 means failure, as with DOS.
 #pragma once
 #include <cstdint>
+#include <string>
 
 using DosHandle = uint16_t;
 
@@ -40,6 +41,10 @@ bool dos_replace(const char* from, const char* to);
 // True when a file may be made under the path, replacing any there: the
 // name is valid and not a directory or a read-only file.
 bool dos_may_replace(const char* path);
+// DOS refuses to create or replace a read-only file. On the host that is a
+// file without write permission bits (which binds root too) or one this
+// user may not write.
+bool host_file_read_only(const std::string& host_path);
 bool dos_file_exists(const char* path);
 // Size in bytes of the named file; false when it cannot be found.
 bool dos_file_size(const char* path, uint32_t* size);

@@ -118,6 +118,13 @@ bool dos_path_from_host(const std::string& host_path, std::string* dos_path) {
     return true;
 }
 
+HostFileForm dos_form_of_host_file(const std::string& host_path, std::string* dos_path) {
+    struct stat status {};
+    if (host_path.empty() || stat(host_path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return HostFileForm::not_a_file;
+    return dos_path_from_host(host_path, dos_path) ? HostFileForm::found : HostFileForm::outside_drives;
+}
+
 bool dos_change_directory(const char* dos_path) {
     DosResolvedPath resolved;
     if (dos_path == nullptr || !dos_resolve(dos_path, DosPathUse::existing, &resolved) || !resolved.directory)

@@ -1,7 +1,8 @@
 // DOS drives, directories and names mapped onto host directories.
 //
 // Drive letters map to host directories: C: is the host root unless the
-// setting KSTV_DRIVE_C says otherwise; other letters are unmapped unless
+// setting KSTV_DRIVE_C says otherwise, H: the user's home folder unless
+// KSTV_DRIVE_H says otherwise; other letters are unmapped unless
 // KSTV_DRIVE_<letter> names a directory. DOS names are upper-case 8.3;
 // host names are matched without regard to case, and host names that are
 // not valid 8.3 names are reached through stable NAME~N.EXT aliases.
@@ -22,6 +23,13 @@ bool dos_path_to_host(const char* dos_path, DosPathUse use, std::string* host_pa
 // The DOS form ("C:\DIR\NAME.EXT") of an existing host path, through aliases
 // where needed; false when no mapped drive holds it.
 bool dos_path_from_host(const std::string& host_path, std::string* dos_path);
+
+// What a host path given by the user (absolute, or relative to the host's
+// working directory) names.
+enum class HostFileForm : uint8_t { not_a_file, outside_drives, found };
+// The DOS form of an existing host file (not a directory): found, with
+// *dos_path set; outside_drives when no mapped drive holds it.
+HostFileForm dos_form_of_host_file(const std::string& host_path, std::string* dos_path);
 
 // Drives are 0 for A: to 25 for Z:.
 uint8_t dos_current_drive();

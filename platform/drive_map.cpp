@@ -1,5 +1,6 @@
 #include "platform/drive_map.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,21 @@ std::optional<DriveMap> loaded_map;
 std::string host_working_directory() {
     const std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
     return cwd != nullptr ? std::string(cwd.get()) : std::string("/");
+}
+
+// The user's home folder: HOME, else the password database's entry.
+std::string host_home_directory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
+}
+
+// What a drive letter maps to without its setting: C: the host root, H:
+// the user's home folder, no other letter.
+std::string default_drive_root(char letter) {
+    if (letter == 'C') return "/";
+    if (letter == 'H') return host_home_directory();
+    return "";
 }
 
 // A drive root as an absolute path without trailing '/'; canonical when it exists.
@@ -64,7 +80,7 @@ void load_drive_map() {
     for (uint8_t index = 0; index < dos_drive_count; ++index) {
         const char letter = static_cast<char>('A' + index);
         const std::string setting = setting_text(("DRIVE_" + std::string(1, letter)).c_str(),
-                                                 letter == 'C' ? "/" : "");
+                                                 default_drive_root(letter));
         if (setting.empty()) continue;
         map.drives[index].mapped = true;
         map.drives[index].host_root = drive_root(setting);

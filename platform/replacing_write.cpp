@@ -9,7 +9,6 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_resolve.h"
-#include "platform/unfinished_file.h"
 
 namespace {
 
@@ -66,13 +65,11 @@ ReplacingWrite write_replacing(const char* path, TemporaryWriter writer, void* c
     std::string temporary, host_temporary;
     if (!dos_may_replace(path) || !make_temporary(path, &temporary, &host_temporary))
         return ReplacingWrite::not_created;
-    unfinished_file_set(host_temporary.c_str());
     ReplacingWrite result = ReplacingWrite::done;
     if (!writer(temporary.c_str(), context))
         result = ReplacingWrite::not_written;
     else if (!dos_replace(temporary.c_str(), path))
         result = ReplacingWrite::not_replaced;
     if (result != ReplacingWrite::done) unlink(host_temporary.c_str());
-    unfinished_file_clear();
     return result;
 }

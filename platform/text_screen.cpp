@@ -9,3 +9,9 @@ void text_screen_print_line(const char* text) {
 }
 
 void text_screen_clear() {}
+
+void host_report_line(const char* text) {
+    std::fputs(text, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}

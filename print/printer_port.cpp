@@ -27,7 +27,7 @@ uint8_t bios_port(uint16_t port) {
 
 bool print_escape_pressed() {
     if (screen_driver.get_buttons != nullptr) screen_driver.get_buttons();
-    return bios_key_waiting() && read_key() == key_escape;
+    return operation_stopped();
 }
 
 void printer_port_begin(uint16_t port) {

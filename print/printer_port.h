@@ -24,7 +24,8 @@ uint16_t printer_port_failure();
 uint16_t printer_port_end();
 
 // Polls the screen driver (which takes in typed keys only when polled) and
-// reads one waiting key: true for Esc; other keys are dropped.
+// reads one waiting key: true for Esc (other keys are dropped), or when
+// the program has been asked to end.
 bool print_escape_pressed();
 
 // A block of bytes, after one wait for the printer.

@@ -72,9 +72,10 @@ bool res_create(const char* path, const char* description) {
     return written;
 }
 
+// A file the user may not write (a shared installation) opens for reading:
+// the paint program and the converter only read, and a write through the
+// handle fails as any failed write does.
 DosHandle res_open(const char* path) {
-    // A file this user may only read (an installation of another user's)
-    // opens for reading; writes through that handle then fail.
     DosHandle handle = dos_open(path, dos_read_write);
     if (handle == 0) handle = dos_open(path, dos_read_only);
     if (handle == 0) return 0;

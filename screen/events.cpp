@@ -1,6 +1,7 @@
 #include "screen/events.h"
 
 #include "platform/speaker.h"
+#include "platform/termination_signal.h"
 #include "screen/screen_driver.h"
 
 namespace {
@@ -16,6 +17,7 @@ Point pushed_back = no_click;
 void push_back_click(Point point) { pushed_back = point; }
 
 uint16_t get_event(Point& point) {
+    act_on_termination();
     if (pushed_back.x != -1 && pushed_back.y != -1) {
         point = pushed_back;
         pushed_back = no_click;

@@ -17,7 +17,9 @@ struct Rect {
 // (Enter or Esc in a dialog); x or y of -1 means none.
 void push_back_click(Point point);
 // Delivers a pending pushed-back click once, as the left button;
-// otherwise polls the mouse. The point always receives a position.
+// otherwise polls the mouse. The point always receives a position. Every
+// loop of the program reads the mouse here, so here the program acts on a
+// request to end it (platform/termination_signal.h).
 uint16_t get_event(Point& point);
 
 bool point_in_rect(Point point, Rect rect);

@@ -1,6 +1,7 @@
 #include "screen/keys.h"
 
 #include "platform/bios_keyboard.h"
+#include "platform/termination_signal.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ uint16_t read_key() {
 }
 
 void set_key_hook(KeyHook hook) { key_hook = hook; }
+
+bool operation_stopped() {
+    if (termination_signal() != 0) return true;
+    return bios_key_waiting() && read_key() == key_escape;
+}
 
 char alt_key_character(uint16_t code) {
     for (const AltKey* k = alt_key_table; k->code != -1; ++k)

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+constexpr uint16_t key_escape = 27;
+
 // Receives a key code and returns the code to use (0: consumed).
 using KeyHook = uint16_t (*)(uint16_t key);
 
@@ -11,6 +13,10 @@ using KeyHook = uint16_t (*)(uint16_t key);
 // result. Callers first test whether a key is waiting.
 uint16_t read_key();
 void set_key_hook(KeyHook hook);
+// The stop test of a long operation: true when the program has been asked
+// to end (platform/termination_signal.h), or when a key is waiting and it
+// is Esc (the key is read either way).
+bool operation_stopped();
 
 struct AltKey {
     int32_t code; // -1 ends the table

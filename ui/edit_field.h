@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "screen/keys.h"
 #include "ui/controls.h"
 
 // Caret 0, no focus; draws the field.
@@ -23,7 +24,6 @@ void edit_field_key(EditField& record, uint16_t key);
 constexpr uint16_t key_backspace = 8;
 constexpr uint16_t key_ctrl_x = 24;
 constexpr uint16_t key_enter = 13;
-constexpr uint16_t key_escape = 27;
 constexpr uint16_t key_home = 0x4700;
 constexpr uint16_t key_left = 0x4B00;
 constexpr uint16_t key_right = 0x4D00;

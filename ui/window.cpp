@@ -14,6 +14,8 @@ namespace {
 constexpr int shadow = 4;
 constexpr size_t image_header = 4;
 
+uint16_t windows_open = 0;
+
 void discard_waiting_keys() {
     while (bios_key_waiting()) bios_key_read();
 }
@@ -51,6 +53,7 @@ bool open_window(WindowRecord& window, Rect content, uint16_t style) {
     s.fill_rect(at(r, 1), at(t, shadow), at(r, 1 + shadow), at(b, 2), ui_black());
     s.fill_rect(at(l, 1 + shadow), at(b, 2), at(r, 1 + shadow), at(b, 1 + shadow),
                 ui_black());
+    ++windows_open;
     return true;
 }
 
@@ -63,7 +66,10 @@ void close_window(WindowRecord& window) {
     }
     dos_free(window.background);
     window.background = nullptr;
+    --windows_open;
 }
+
+uint16_t open_window_count() { return windows_open; }
 
 void make_desktop_window() {
     const KstvScreenTable& table = *screen_driver.table;

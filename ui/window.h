@@ -18,6 +18,10 @@ bool open_window(WindowRecord& window, Rect content, uint16_t style);
 // saved.
 void close_window(WindowRecord& window);
 
+// How many windows are open over the desktop (menus and dialogs): none
+// means the screen shows only the desktop, the tool box and the canvas.
+uint16_t open_window_count();
+
 // The desktop: a window without controls that covers the whole screen and
 // saves nothing. make_desktop_window empties it (the display start-up's
 // desktop hook).

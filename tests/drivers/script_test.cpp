@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 struct KeyCase {
@@ -84,9 +86,10 @@ TEST(ScriptParse, MouseCommandsBecomeFrames) {
 }
 
 TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
-    const Script script = parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n");
+    const Script script = parse_ok(
+        "key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\nsignal term\nsignal HUP\n");
     const std::vector<Step>& s = script.steps;
-    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1);
+    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1 + 2);
     EXPECT_EQ(s[0].value, 0x2100);
     EXPECT_EQ(s[1].value, 13);
     // type keeps the rest of the line, `#` included, as code page 437
@@ -98,12 +101,14 @@ TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
     EXPECT_TRUE(s[7].kind == StepKind::shift_flags && s[7].value == 2);
     EXPECT_TRUE(s[8].kind == StepKind::snap && s[8].path == "out.png");
     EXPECT_TRUE(s[9].kind == StepKind::palette && s[9].path == "p.txt");
+    EXPECT_TRUE(s[10].kind == StepKind::signal && s[10].value == SIGTERM);
+    EXPECT_TRUE(s[11].kind == StepKind::signal && s[11].value == SIGHUP);
 }
 
 TEST(ScriptParse, FaultsNameTheirLine) {
     const char* bad[] = {"jump 1 2", "move 1", "move 1 x", "down M", "click 1 2 L R",
                          "key Nope", "shift 300", "drag 1 2 3 4 L 0", "wait -1", "snap",
-                         "move 70000 1"};
+                         "move 70000 1", "signal KILL", "signal"};
     for (const char* line : bad) {
         Script script;
         std::string error;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include "drivers/screen/sdl/sdl_keys.h"
 #include "platform/bios_keyboard.h"
+#include "platform/termination_signal.h"
 #include "tests/drivers/driver_fixture.h"
 
 // SDL's offscreen video leaks a few kilobytes inside the system's EGL
@@ -98,6 +100,11 @@ TEST_F(SdlDriverTest, KeysTextAndClosingTheWindowReachTheBiosKeyboard) {
     text.type = SDL_TEXTINPUT;
     std::strcpy(text.text.text, "a\xC3\xA9");
     SDL_PushEvent(&text);
+    // The close button types Alt+Q; SDL_QUIT alone (SIGTERM) types nothing.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -110,6 +117,38 @@ TEST_F(SdlDriverTest, KeysTextAndClosingTheWindowReachTheBiosKeyboard) {
         EXPECT_EQ(bios_key_read(), code);
     }
     EXPECT_FALSE(bios_key_waiting());
+}
+
+int acted_on = 0;
+
+// Installed after SDL's own handler, ours notes SIGTERM and SIGHUP and
+// still tells SDL's, whose SDL_QUIT ends a wait for events; that event
+// types nothing (no Quit question).
+TEST_F(SdlDriverTest, TerminationSignalsWakeSdlAndTypeNoQuit) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 312, 192), 0);
+    install_termination_handlers();
+    set_termination_action([](int signal) { acted_on = signal; });
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::raise(signal);
+        EXPECT_EQ(termination_signal(), signal);
+        SDL_PumpEvents();
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1) << "SDL was not told";
+        int16_t xy[2];
+        poll(d, xy);
+        EXPECT_FALSE(bios_key_waiting());
+        act_on_termination();
+        EXPECT_EQ(acted_on, signal);
+        EXPECT_EQ(termination_signal(), 0);
+    }
+    release_termination_chain();
+    set_termination_action(nullptr);
+    d.close();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
 }
 
 TEST_F(SdlDriverTest, WithoutAWindowOpenReportsNoMouse) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -153,6 +155,39 @@ TEST_F(DosPath, DriveSettingRemapsC) {
     dos_path_reset();
     EXPECT_EQ(host_of_c, host("a.txt"));
     EXPECT_EQ(existing("C:\\"), "/");
+}
+
+// H: is the home folder unless its setting names another; HOME chooses it.
+TEST_F(DosPath, HomeFolderIsDriveHUnlessItsSettingSaysOtherwise) {
+    make_dir("home");
+    make_dir("other");
+    make_file("home/cat.pcx");
+    make_file("other/dog.pcx");
+    const std::string saved_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    struct Case {
+        const char* drive_h; // null: unset
+        const char* reached;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {nullptr, "H:\\CAT.PCX", "H:\\DOG.PCX"},
+        {"other", "H:\\DOG.PCX", "H:\\CAT.PCX"},
+    };
+    setenv("HOME", host("home").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reached);
+        if (c.drive_h != nullptr) setenv("KSTV_DRIVE_H", host(c.drive_h).c_str(), 1);
+        else unsetenv("KSTV_DRIVE_H");
+        dos_path_reset();
+        EXPECT_TRUE(dos_drive_ready('H' - 'A'));
+        EXPECT_NE(existing(c.reached), "(none)");
+        EXPECT_EQ(existing(c.missing), "(none)");
+    }
+    unsetenv("KSTV_DRIVE_H");
+    dos_path_reset();
+    EXPECT_EQ(dos_form(host("home/cat.pcx")), "H:\\CAT.PCX");
+    setenv("HOME", saved_home.c_str(), 1);
+    dos_path_reset();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Replacing writes: the writer fills a new temporary file in the target's
-// folder, named as the process's unfinished file while it runs; the target
-// changes only after complete success, and no temporary file stays behind.
+// folder; the target changes only after complete success, and no temporary
+// file stays behind.
 #include "platform/replacing_write.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
-#include "platform/unfinished_file.h"
 #include "tests/platform/dos_temp_drive.h"
 #include "tests/support/host_bytes.h"
 
@@ -21,7 +20,6 @@ struct Writer {
     bool succeed = true;
     int calls = 0;
     std::string temporary;        // the DOS path it was given
-    std::string unfinished;       // unfinished_file() while it ran
     bool temporary_empty = false; // the file existed, empty
 };
 
@@ -29,7 +27,6 @@ bool write_new(const char* temporary, void* context) {
     auto& writer = *static_cast<Writer*>(context);
     ++writer.calls;
     writer.temporary = temporary;
-    writer.unfinished = unfinished_file() != nullptr ? unfinished_file() : "";
     uint32_t size = 1;
     writer.temporary_empty = dos_file_size(temporary, &size) && size == 0;
     const DosHandle handle = dos_create(temporary, 0);
@@ -56,10 +53,6 @@ TEST_F(ReplacingWriteTest, TheWriterFillsAnUnfinishedTemporaryFileBesideTheTarge
     ASSERT_EQ(write_replacing("T:\\PICS\\PIC.PCX", write_new, &writer), ReplacingWrite::done);
     EXPECT_EQ(writer.temporary.rfind("T:\\PICS\\~", 0), 0u) << writer.temporary;
     EXPECT_TRUE(writer.temporary_empty);
-    std::string host_temporary;
-    ASSERT_TRUE(dos_path_to_host(writer.temporary.c_str(), DosPathUse::create, &host_temporary));
-    EXPECT_EQ(writer.unfinished, host_temporary);
-    EXPECT_EQ(unfinished_file(), nullptr);
     EXPECT_EQ(read_host_file(host("PICS/PIC.PCX")), "new");
     EXPECT_EQ(folder(), std::set<std::string>{"PICS"});
 }
@@ -88,7 +81,6 @@ TEST_F(ReplacingWriteTest, EveryFailureLeavesTheTargetAndNoTemporaryFile) {
         writer.succeed = c.writer_succeeds;
         EXPECT_EQ(write_replacing(c.path, write_new, &writer), c.expected);
         EXPECT_EQ(writer.calls, c.writer_calls);
-        EXPECT_EQ(unfinished_file(), nullptr);
         EXPECT_EQ(folder(), before);
         EXPECT_EQ(read_host_file(host("PIC.PCX")), "old");
         EXPECT_EQ(read_host_file(host("LOCKED.PCX")), "old");

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "tests/support/installed_program_test.h"
+#include "tests/support/session_scripts.h"
 
 namespace {
 
@@ -97,12 +98,7 @@ TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
 // answered with Yes, and the picture saved through the file selector. The
 // saved file, converted to BMP by the converter, holds the line.
 TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
-    const std::string script = "wait 5\nkey Enter\nwait 20\n"  // New: Ok
-                               "click 61 68\nwait 3\n"         // the line tool
-                               "drag 150 100 400 300\nwait 3\n" // the line
-                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n" // Quit: save? Yes
-                               "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n";
-    const CommandOutcome outcome = run_script(script, "/NEW");
+    const CommandOutcome outcome = run_script(new_picture_with_a_line + quit_saving_as("LINE.PCX"), "/NEW");
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " +
                                                  KSTV_CONVERTER_PATH + " LINE.PCX LINE.BMP");

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "abi/picture_info.h"
+#include "platform/dos_file.h"
 #include "platform/dos_path.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool output_reserve(const std::string& host_path, HostOutput* output, std::strin
 
 uint16_t output_commit(const HostOutput& output) {
     uint16_t result = PICTURE_OK;
-    if (access(output.host_path.c_str(), F_OK) == 0 && access(output.host_path.c_str(), W_OK) != 0)
+    if (host_file_read_only(output.host_path))
         result = PICTURE_ERROR_CREATE;
     else if (std::rename(output.scratch_host.c_str(), output.host_path.c_str()) != 0)
         result = PICTURE_ERROR_WRITE;

@@ -2,6 +2,7 @@
 // script (KSTV_SCRIPT), a log of beeps, snapshots and palette loads
 // (KSTV_LOG). When the script has run out for KSTV_POLL_LIMIT polls the
 // process ends with status 3, so a program waiting forever fails its test.
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,7 @@ void act(const Step& step) {
         log_line("snap " + step.path);
         break;
     case StepKind::palette: write_palette(step.path); break;
+    case StepKind::signal: std::raise(step.value); break;
     case StepKind::frame: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "drivers/screen/headless/script.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <strings.h>
@@ -119,6 +120,14 @@ struct Parser {
         } else if (name == "shift") {
             if (!arguments(1, 1) || !integer(1, 0, 255, &n)) return false;
             action(StepKind::shift_flags, static_cast<uint16_t>(n));
+        } else if (name == "signal") {
+            if (!arguments(1, 1)) return false;
+            if (strcasecmp(words[1].c_str(), "TERM") == 0) action(StepKind::signal, SIGTERM);
+            else if (strcasecmp(words[1].c_str(), "HUP") == 0) action(StepKind::signal, SIGHUP);
+            else {
+                fault = "bad signal '" + words[1] + "'";
+                return false;
+            }
         } else if (name == "snap" || name == "palette") {
             if (!arguments(1, 1)) return false;
             action(name == "snap" ? StepKind::snap : StepKind::palette, 0, words[1]);

@@ -72,8 +72,14 @@ void handle(const SDL_Event& event) {
         core.host->set_shift_flags(sdl_shift_flags(event.key.keysym.mod));
         break;
     case SDL_TEXTINPUT: type_text(event.text.text); break;
-    case SDL_QUIT: push_key(bios_key::alt_q); break; // the program's own Quit
-    case SDL_WINDOWEVENT: core.changed = true; break;
+    // The close button asks the program's own Quit question. SDL_QUIT also
+    // comes from SIGTERM, which the program ends on by itself: the event
+    // only ends the wait for input.
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) push_key(bios_key::alt_q);
+        core.changed = true;
+        break;
+    case SDL_QUIT: break;
     default: break;
     }
 }
