@@ -101,7 +101,13 @@ uint16_t iff_parse_form(InputFile& file, IffLayout* layout) {
             if (!chunks.have_header) return PICTURE_ERROR_BAD_DATA;
             layout->body_offset = data;
             layout->body_end = data + length;
-            return describe(chunks, chunky, layout);
+            const uint16_t described = describe(chunks, chunky, layout);
+            if (described != PICTURE_OK || layout->depth > 8) return described;
+            // Too short for its rows even at the best packing (two bytes
+            // for a run of 128): refused before the picture is made.
+            const uint64_t rows = uint64_t{layout->row_bytes} * layout->height;
+            const uint64_t shortest = layout->packed ? (rows + 127u) / 128u * 2u : rows;
+            return length < shortest ? PICTURE_ERROR_BAD_DATA : PICTURE_OK;
         }
         if (result != PICTURE_OK) return result;
         // Odd-length chunks are followed by a pad byte.

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "modules/iff/iff_codec.h"
+#include "platform/part_loader.h"
 #include "tests/modules/codec_fixture.h"
 
 namespace {
@@ -167,6 +168,23 @@ TEST_F(IffRead, HamAndDeepPicturesAreReportedAs24Bits) {
         PictureInfo info{};
         EXPECT_EQ(load(iff_codec, "DEEP.LBM", &picture, &info), PICTURE_ERROR_TOO_MANY_COLOURS);
         EXPECT_EQ(info.bits_per_pixel, 24);
+    }
+}
+
+TEST_F(IffRead, ABodyTooShortForItsRowsIsRefusedBeforeThePictureIsMade) {
+    // 16 x 1000 at one plane: 2000 bytes stored, at least 32 packed.
+    const struct {
+        uint8_t compression;
+        size_t body;
+        uint16_t expected;
+    } cases[] = {{0, 1999, PICTURE_ERROR_BAD_DATA}, {0, 2000, PICTURE_OK},
+                 {1, 30, PICTURE_ERROR_BAD_DATA},   {1, 32, PICTURE_OK}};
+    for (const auto& c : cases) {
+        write_file("TALL.LBM", form("ILBM", {bitmap_header(16, 1000, 1, 0, c.compression), colour_map(2),
+                                             chunk("BODY", Bytes(c.body, 0x81))}));
+        PictureInfo info{};
+        EXPECT_EQ(iff_codec.read_info(*host_services(), &info, path("TALL.LBM").c_str()), c.expected)
+            << c.body << " bytes";
     }
 }
 
