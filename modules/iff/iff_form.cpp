@@ -49,7 +49,7 @@ uint16_t describe(const Chunks& chunks, bool chunky, IffLayout* layout) {
     if (chunky) {
         if (layout->planes != 8) return PICTURE_ERROR_BAD_DATA;
         layout->depth = 8;
-        layout->plane_bytes = (layout->width + 1u) & ~1u;
+        layout->plane_bytes = (layout->width + 1u) & ~1u; // rows padded to a word, like every IFF datum
         layout->row_bytes = layout->plane_bytes + mask_bytes;
         return PICTURE_OK;
     }
