@@ -103,6 +103,11 @@ uint16_t iff_parse_form(InputFile& file, IffLayout* layout) {
             layout->body_end = data + length;
             const uint16_t described = describe(chunks, chunky, layout);
             if (described != PICTURE_OK || layout->depth > 8) return described;
+            // Some writers store PBM rows of an odd width without the pad
+            // byte; stored rows show it by the BODY's length.
+            if (chunky && !layout->packed && !layout->mask_plane &&
+                length == uint64_t{layout->width} * layout->height)
+                layout->plane_bytes = layout->row_bytes = layout->width;
             // Too short for its rows even at the best packing (two bytes
             // for a run of 128): refused before the picture is made.
             const uint64_t rows = uint64_t{layout->row_bytes} * layout->height;

@@ -133,6 +133,7 @@ TEST_F(IffRead, PbmRowsHoldABytePerPixelPaddedToAWord) {
         uint8_t compression;
         Bytes body;
     } cases[] = {{"stored", 0, {1, 2, 3, 9, 4, 4, 5, 6}},
+                 {"stored without the pad bytes", 0, {1, 2, 3, 4, 4, 5}},
                  {"packed", 1, {3, 1, 2, 3, 9, 0xFF, 4, 1, 5, 6}}}; // 4 4 then 5 6: the pad a 6
     for (const auto& c : cases) {
         write_file("CHUNKY.LBM", form("PBM ", {bitmap_header(3, 2, 8, 0, c.compression), colour_map(256),
