@@ -58,6 +58,8 @@ std::vector<FormatDamage> damages_of(const FormatCodec& codec, const char* exten
     return all;
 }
 
+void PrintTo(const FormatDamage& damage, std::ostream* out) { *out << damage.extension << ": " << damage.damage.what; }
+
 void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
     ASSERT_TRUE(write_host_bytes(drive_.host(name), bytes)) << name;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct FormatDamage {
 };
 std::vector<FormatDamage> damages_of(const FormatCodec& codec, const char* extension,
                                      const std::vector<Damage>& damages);
+// Names a damage in test names and messages by its format and description.
+void PrintTo(const FormatDamage& damage, std::ostream* out);
 
 class CodecTest : public ::testing::Test {
 protected:
