@@ -65,6 +65,21 @@ uint16_t describe(const Chunks& chunks, bool chunky, IffLayout* layout) {
     return PICTURE_OK;
 }
 
+// The layout, checked against the BODY's length.
+uint16_t describe_body(const Chunks& chunks, bool chunky, uint32_t length, IffLayout* layout) {
+    const uint16_t described = describe(chunks, chunky, layout);
+    if (described != PICTURE_OK || layout->depth > 8) return described;
+    // Some writers store PBM rows of an odd width without the pad byte;
+    // stored rows show it by the BODY's length.
+    if (chunky && !layout->packed && !layout->mask_plane && length == uint64_t{layout->width} * layout->height)
+        layout->plane_bytes = layout->row_bytes = layout->width;
+    // Too short for its rows even at the best packing (two bytes for a run
+    // of 128): refused before the picture is made.
+    const uint64_t rows = uint64_t{layout->row_bytes} * layout->height;
+    const uint64_t shortest = layout->packed ? (rows + 127u) / 128u * 2u : rows;
+    return length < shortest ? PICTURE_ERROR_BAD_DATA : PICTURE_OK;
+}
+
 } // namespace
 
 uint16_t iff_parse_form(InputFile& file, IffLayout* layout) {
@@ -101,18 +116,7 @@ uint16_t iff_parse_form(InputFile& file, IffLayout* layout) {
             if (!chunks.have_header) return PICTURE_ERROR_BAD_DATA;
             layout->body_offset = data;
             layout->body_end = data + length;
-            const uint16_t described = describe(chunks, chunky, layout);
-            if (described != PICTURE_OK || layout->depth > 8) return described;
-            // Some writers store PBM rows of an odd width without the pad
-            // byte; stored rows show it by the BODY's length.
-            if (chunky && !layout->packed && !layout->mask_plane &&
-                length == uint64_t{layout->width} * layout->height)
-                layout->plane_bytes = layout->row_bytes = layout->width;
-            // Too short for its rows even at the best packing (two bytes
-            // for a run of 128): refused before the picture is made.
-            const uint64_t rows = uint64_t{layout->row_bytes} * layout->height;
-            const uint64_t shortest = layout->packed ? (rows + 127u) / 128u * 2u : rows;
-            return length < shortest ? PICTURE_ERROR_BAD_DATA : PICTURE_OK;
+            return describe_body(chunks, chunky, length, layout);
         }
         if (result != PICTURE_OK) return result;
         // Odd-length chunks are followed by a pad byte.
