@@ -115,7 +115,9 @@ TEST_F(OpenCommandTest, FailedLoadsLeaveNoPicture) {
     body[3] = 'X';
     const Bytes page = sample("macpaint/plain.mac");
     write_picture_file("NOBODY.LBM", no_body);
-    write_picture_file("CUT.MAC", sample("macpaint/plain.mac", page.size() - 5)); // inside the last rows
+    // Cut inside its first rows: a load that fails at once, before the
+    // progress box's timed polls can take the script's steps.
+    write_picture_file("CUT.MAC", sample("macpaint/plain.mac", 520));
     write_picture_file("PAGE.MAC", page);
     const Case cases[] = {
         {"T:\\DEEP.BMP", "", "Too many colours"},
