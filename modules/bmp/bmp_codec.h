@@ -4,10 +4,4 @@
 #pragma once
 #include "modules/common/format_codec.h"
 
-extern const FormatCodec bmp_codec;
-
-uint16_t bmp_read_info(const KstvHostServices& host, PictureInfo* info, const char* path);
-uint16_t bmp_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t options);
-uint16_t bmp_save(const KstvHostServices& host, const PictureInfo* info, const char* path,
-                  PictureRowSource source, void* context, uint16_t options);
+KSTV_FORMAT_CODEC(bmp);

@@ -87,7 +87,22 @@ void OutputFile::flush() {
         (!host_.file_write(handle_, buffer_, static_cast<uint16_t>(filled_), &done) ||
          done != filled_))
         failed_ = true;
+    flushed_ += filled_;
     filled_ = 0;
+}
+
+void OutputFile::write_at(uint32_t position, const void* bytes, uint16_t count) {
+    flush();
+    uint32_t reached = 0;
+    uint16_t done = 0;
+    if (failed_ || position > flushed_ || count > flushed_ - position) {
+        failed_ = true;
+        return;
+    }
+    if (!host_.file_seek(handle_, static_cast<int32_t>(position), 0, &reached) || reached != position ||
+        !host_.file_write(handle_, bytes, count, &done) || done != count ||
+        !host_.file_seek(handle_, 0, 2, &reached) || reached != flushed_)
+        failed_ = true;
 }
 
 void OutputFile::write(const void* bytes, uint32_t count) {

@@ -67,6 +67,19 @@ public:
         put_u16(static_cast<uint16_t>(value));
         put_u16(static_cast<uint16_t>(value >> 16));
     }
+    void put_be16(uint16_t value) {
+        put(static_cast<uint8_t>(value >> 8));
+        put(static_cast<uint8_t>(value));
+    }
+    void put_be32(uint32_t value) {
+        put_be16(static_cast<uint16_t>(value >> 16));
+        put_be16(static_cast<uint16_t>(value));
+    }
+    // Bytes written so far.
+    uint32_t position() const { return flushed_ + filled_; }
+    // Overwrites count bytes written before at position (a length field
+    // known only once what it measures is written); writing goes on at the end.
+    void write_at(uint32_t position, const void* bytes, uint16_t count);
     // Writes what is buffered and closes: 0 or PICTURE_ERROR_WRITE.
     uint16_t finish();
 
@@ -78,10 +91,24 @@ private:
     uint16_t handle_ = 0;
     uint8_t* buffer_ = nullptr;
     uint32_t filled_ = 0;
+    uint32_t flushed_ = 0; // bytes handed to the file
     bool failed_ = false;
 };
 
 inline uint16_t read_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 inline uint32_t read_u32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
+}
+// Big-endian numbers, as IFF and Macintosh files store them.
+inline uint16_t read_be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+inline uint32_t read_be32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1] << 16 | p[2] << 8 | p[3]);
+}
+inline void store_be16(uint8_t* p, uint16_t value) {
+    p[0] = static_cast<uint8_t>(value >> 8);
+    p[1] = static_cast<uint8_t>(value);
+}
+inline void store_be32(uint8_t* p, uint32_t value) {
+    store_be16(p, static_cast<uint16_t>(value >> 16));
+    store_be16(p + 2, static_cast<uint16_t>(value));
 }

@@ -4,10 +4,4 @@
 #pragma once
 #include "modules/common/format_codec.h"
 
-extern const FormatCodec pcx_codec;
-
-uint16_t pcx_read_info(const KstvHostServices& host, PictureInfo* info, const char* path);
-uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t options);
-uint16_t pcx_save(const KstvHostServices& host, const PictureInfo* info, const char* path,
-                  PictureRowSource source, void* context, uint16_t options);
+KSTV_FORMAT_CODEC(pcx);

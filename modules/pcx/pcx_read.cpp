@@ -2,6 +2,7 @@
 
 #include "modules/common/module_file.h"
 #include "modules/common/picture_layout.h"
+#include "modules/common/row_delivery.h"
 #include "modules/pcx/pcx_codec.h"
 #include "modules/pcx/pcx_header.h"
 
@@ -136,16 +137,13 @@ uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* p
     uint8_t* pixels = buffer + plane_bytes;
     RunDecoder decoder(file, layout.run_length);
     const uint32_t padding = layout.bytes_per_line - layout.line_bytes;
-    uint16_t result = PICTURE_OK;
-    for (uint16_t y = 0; y < layout.height && result == PICTURE_OK; ++y) {
-        for (unsigned p = 0; p < layout.planes && result == PICTURE_OK; ++p)
-            if (!decoder.fill(buffer + p * layout.line_bytes, layout.line_bytes) ||
-                !decoder.fill(nullptr, padding))
-                result = file.short_read_error();
-        if (result != PICTURE_OK) break;
+    const uint16_t result = deliver_rows(file, layout.height, pixels, [&] {
+        for (unsigned p = 0; p < layout.planes; ++p)
+            if (!decoder.fill(buffer + p * layout.line_bytes, layout.line_bytes) || !decoder.fill(nullptr, padding))
+                return false;
         compose_pixels(layout, buffer, pixels);
-        if (sink(context, pixels, y) == 0) result = PICTURE_ERROR_CANCELLED;
-    }
+        return true;
+    }, sink, context);
     host.memory_free(buffer);
     return result;
 }

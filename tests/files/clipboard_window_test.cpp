@@ -224,7 +224,7 @@ TEST_F(ClipboardTest, ExportWithoutAClipboardSaysSoAndOpensNoSelector) {
 }
 
 TEST_F(ClipboardTest, ExportAndImportKeepThePixels) {
-    for (const char* type : {"PCX", "BMP"}) {
+    for (const char* type : {"PCX", "BMP", "LBM"}) {
         SCOPED_TRACE(type);
         set_current_file_type(type);
         make_clipboard(37, 21);

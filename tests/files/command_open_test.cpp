@@ -1,14 +1,18 @@
 // File > Open and the start-up file: the selector's filter, the loaded
 // picture, and the failures that leave no picture.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/directories.h"
+#include "files/command_close.h"
 #include "files/command_open.h"
 #include "files/command_state.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
 #include "tests/files/command_fixture.h"
+#include "tests/support/host_bytes.h"
 #include "imagemem/bitmap.h"
 
 namespace {
@@ -24,6 +28,14 @@ const std::string cancel_selector = "wait 2\nkey Esc\n";
 
 std::vector<uint8_t> row_of(int y) {
     return {bitmap_get_row(y, picture), bitmap_get_row(y, picture) + picture->width};
+}
+
+// A sample file of the fuzz seeds, cut to its first `length` bytes when that is given.
+Bytes sample(const std::string& name, size_t length = SIZE_MAX) {
+    Bytes file = read_host_bytes(std::string(KSTV_FORMAT_SAMPLES) + "/" + name);
+    EXPECT_FALSE(file.empty()) << name;
+    if (length < file.size()) file.resize(length);
+    return file;
 }
 
 TEST_F(OpenCommandTest, OpensAFileOfARegisteredFormatChosenInTheSelector) {
@@ -44,6 +56,29 @@ TEST_F(OpenCommandTest, OpensAFileOfARegisteredFormatChosenInTheSelector) {
     const Picture selector = snapshot("selector.png");
     const Picture second_row = text_picture("[ T ]", black, white);
     EXPECT_TRUE(crop(selector, 64, 94, 64 + second_row.width - 1, 101) == second_row);
+}
+
+TEST_F(OpenCommandTest, IffAndMacPaintFilesNamedAtStartUpOpenAndSetTheFileType) {
+    const struct {
+        const char* sample;
+        const char* name;
+        uint16_t width, height, depth;
+    } cases[] = {{"iff/ilbm4.lbm", "ILBM.LBM", 13, 7, 4},
+                 {"iff/pbm8.lbm", "CHUNKY.LBM", 7, 4, 8},
+                 {"macpaint/plain.mac", "PLAIN.MAC", 576, 720, 1},
+                 {"macpaint/macbin.mac", "MACBIN.MAC", 576, 720, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_picture_file(c.name, sample(c.sample));
+        start_program();
+        open_named((std::string("T:\\") + c.name).c_str());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width, c.width);
+        EXPECT_EQ(picture->height, c.height);
+        EXPECT_EQ(picture->depth, c.depth);
+        EXPECT_EQ(current_file_type(), std::string(c.name).substr(std::string(c.name).size() - 3));
+        close_command();
+    }
 }
 
 TEST_F(OpenCommandTest, WithPaletteSortingAWhiteThenBlackPictureComesInBlackThenWhite) {
@@ -73,10 +108,24 @@ TEST_F(OpenCommandTest, FailedLoadsLeaveNoPicture) {
     write_picture_file("DEEP.BMP", true_colour);
     std::vector<Bytes> tall(400, Bytes(64, 1));
     write_picture_file("TALL.BMP", bmp_file(64, tall, 8, palette));
+    Bytes no_body = sample("iff/ilbm4.lbm"); // its BODY renamed
+    const Bytes body_id = {'B', 'O', 'D', 'Y'};
+    const auto body = std::search(no_body.begin(), no_body.end(), body_id.begin(), body_id.end());
+    ASSERT_NE(body, no_body.end());
+    body[3] = 'X';
+    const Bytes page = sample("macpaint/plain.mac");
+    write_picture_file("NOBODY.LBM", no_body);
+    // Cut inside its first rows: a load that fails at once, before the
+    // progress box's timed polls can take the script's steps.
+    write_picture_file("CUT.MAC", sample("macpaint/plain.mac", 520));
+    write_picture_file("PAGE.MAC", page);
     const Case cases[] = {
         {"T:\\DEEP.BMP", "", "Too many colours"},
         {"T:\\MISSING.PCX", "", "Error opening file"},
         {"T:\\TALL.BMP", "key Esc\n", "Function cancelled"}, // Esc during the load
+        {"T:\\NOBODY.LBM", "", "Error opening file"},         // the header refused
+        {"T:\\CUT.MAC", "", "Bad data"},
+        {"T:\\PAGE.MAC", "key Esc\n", "Function cancelled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

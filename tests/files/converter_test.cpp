@@ -95,7 +95,7 @@ TEST_F(Converter, ErrorsNameTheFileTheyConcern) {
             << c.arguments << ": " << outcome.output;
         if (c.message.find("(modules: ") != std::string::npos) {
             EXPECT_NE(outcome.output.find("PCX"), std::string::npos) << outcome.output;
-            EXPECT_NE(outcome.output.find("BMP)"), std::string::npos) << outcome.output;
+            EXPECT_NE(outcome.output.find("BMP"), std::string::npos) << outcome.output;
         }
     }
     std::vector<std::string> names = folder_names();

@@ -51,11 +51,11 @@ using FormatModules = FilesTest;
 int unload_calls = 0;
 void count_unload() { ++unload_calls; }
 
-TEST_F(FormatModules, TheBuiltResourceFileRegistersPcxThenBmp) {
-    ASSERT_EQ(format_table.count, 2);
-    EXPECT_STREQ(format_table.records[0].extension, "PCX");
-    EXPECT_STREQ(format_table.records[1].extension, "BMP");
-    EXPECT_EQ(fmt_lookup("C:\\PIC.GIF"), nullptr);
+TEST_F(FormatModules, TheBuiltResourceFileRegistersItsFormatsInOrder) {
+    const char* const extensions[] = {"PCX", "BMP", "LBM", "MAC"};
+    ASSERT_EQ(format_table.count, 4);
+    for (int i = 0; i < format_table.count; ++i) EXPECT_STREQ(format_table.records[i].extension, extensions[i]);
+    EXPECT_EQ(fmt_lookup("C:\\PIC.XYZ"), nullptr);
 }
 
 TEST_F(FormatModules, LookupLoadsOnceAndUnloadOthersKeepsThePathsModule) {

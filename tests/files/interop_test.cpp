@@ -4,86 +4,19 @@
 // through PPM files that the tools themselves write.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "files/picture_load.h"
-#include "files/picture_save.h"
-#include "imagemem/bitmap.h"
-#include "tests/files/files_fixture.h"
+#include "tests/files/interop_fixture.h"
 
 namespace {
-
-const char* const image_magick = "/usr/bin/convert";
-const char* const system_python = "/usr/bin/python3"; // Debian's, with python3-pil
-
-struct Rgb {
-    uint16_t width = 0, height = 0;
-    Bytes pixels; // red, green, blue per pixel, rows top first
-
-    bool operator==(const Rgb&) const = default;
-};
-
-// Colour k of the test pictures and the index at (x, y) for n colours.
-Bytes colour(unsigned k) {
-    return {static_cast<uint8_t>(k * 37 + 5), static_cast<uint8_t>(255 - k), static_cast<uint8_t>(k * 11)};
-}
-unsigned index_at(unsigned x, unsigned y, unsigned n) { return (x * 7 + y * 3 + x * y) % n; }
-
-constexpr uint16_t width = 29, height = 11; // odd width: padded lines
-
-Rgb expected_picture(unsigned colours) {
-    Rgb rgb{width, height, {}};
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x) {
-            const Bytes c = colour(index_at(x, y, colours));
-            rgb.pixels.insert(rgb.pixels.end(), c.begin(), c.end());
-        }
-    return rgb;
-}
-
-// The pattern of two colours drawn with 0 in white and 1 in black.
-Rgb two_level(const Rgb& rgb) {
-    Rgb fixed = rgb;
-    const Bytes first = colour(0);
-    for (size_t i = 0; i < fixed.pixels.size(); i += 3) {
-        const bool is_first = std::equal(first.begin(), first.end(), rgb.pixels.begin() + static_cast<long>(i));
-        std::fill_n(fixed.pixels.begin() + static_cast<long>(i), 3, is_first ? 255 : 0);
-    }
-    return fixed;
-}
-
-bool read_ppm(const std::string& host, Rgb* rgb) {
-    std::ifstream in(host, std::ios::binary);
-    std::string magic;
-    unsigned w = 0, h = 0, maximum = 0;
-    in >> magic >> w >> h >> maximum;
-    in.get();
-    if (!in || magic != "P6" || maximum != 255) return false;
-    rgb->width = static_cast<uint16_t>(w);
-    rgb->height = static_cast<uint16_t>(h);
-    rgb->pixels.resize(size_t{w} * h * 3);
-    in.read(reinterpret_cast<char*>(rgb->pixels.data()), static_cast<std::streamsize>(rgb->pixels.size()));
-    return static_cast<bool>(in);
-}
-
-void write_ppm(const std::string& host, const Rgb& rgb) {
-    std::ofstream out(host, std::ios::binary);
-    out << "P6\n" << rgb.width << " " << rgb.height << "\n255\n";
-    out.write(reinterpret_cast<const char*>(rgb.pixels.data()), static_cast<std::streamsize>(rgb.pixels.size()));
-}
-
-int run(const std::string& command) { return std::system((command + " 2>&1").c_str()); }
 
 // Pillow script: writes an n-colour picture of the test pattern.
 std::string pillow_writer(unsigned colours, const std::string& out) {
     std::ostringstream script;
     script << "from PIL import Image\n"
            << "n = " << colours << "\n"
-           << "w, h = " << width << ", " << height << "\n"
+           << "w, h = " << pattern_width << ", " << pattern_height << "\n"
            << "ix = [(x * 7 + y * 3 + x * y) % n for y in range(h) for x in range(w)]\n"
            << "if n == 2:\n"
            << "    im = Image.new('1', (w, h)); im.putdata([255 * i for i in ix])\n"
@@ -94,60 +27,6 @@ std::string pillow_writer(unsigned colours, const std::string& out) {
            << "im.save('" << out << "')\n";
     return script.str();
 }
-
-class Interop : public FilesTest {
-protected:
-    // Our reading of a file as colours.
-    Rgb ours(const std::string& name) {
-        PictureInfo info{};
-        PictureLoad load{false, nullptr, {}, nullptr, false};
-        const uint16_t result = load_picture(&info, path(name).c_str(), &load);
-        EXPECT_EQ(result, 0) << name;
-        Rgb rgb;
-        if (result != 0) return rgb;
-        rgb.width = load.picture->width;
-        rgb.height = load.picture->height;
-        for (uint16_t y = 0; y < rgb.height; ++y) {
-            const uint8_t* row = bitmap_get_row(y, load.picture);
-            for (uint16_t x = 0; x < rgb.width; ++x)
-                rgb.pixels.insert(rgb.pixels.end(), load.palette + row[x] * 3, load.palette + row[x] * 3 + 3);
-        }
-        bitmap_release(load.picture);
-        return rgb;
-    }
-
-    // A tool's reading of a file, through the PPM it writes.
-    Rgb theirs(const std::string& command_to_ppm, const std::string& ppm) {
-        Rgb rgb;
-        EXPECT_EQ(run(command_to_ppm), 0) << command_to_ppm;
-        EXPECT_TRUE(read_ppm(drive_.host(ppm), &rgb)) << command_to_ppm;
-        return rgb;
-    }
-
-    std::string python(const std::string& script) {
-        const std::string file = drive_.host("SCRIPT.PY");
-        std::ofstream(file) << script;
-        return std::string(system_python) + " " + file;
-    }
-
-    // Saves the test pattern of 2^depth colours through our module.
-    void save_ours(const std::string& name, uint16_t depth) {
-        const unsigned colours = 1u << depth;
-        std::vector<Bytes> rows(height, Bytes(width));
-        for (unsigned y = 0; y < height; ++y)
-            for (unsigned x = 0; x < width; ++x) rows[y][x] = static_cast<uint8_t>(index_at(x, y, colours));
-        PictureInfo info = picture_info(width, height, depth);
-        for (unsigned k = 0; k < colours; ++k) {
-            const Bytes c = colour(k);
-            std::copy(c.begin(), c.end(), info.palette + k * 3);
-        }
-        auto source = [](void* context, uint16_t y) -> const uint8_t* {
-            auto& all = *static_cast<std::vector<Bytes>*>(context);
-            return y < all.size() ? all[y].data() : nullptr;
-        };
-        ASSERT_EQ(save_picture(path(name).c_str(), &info, source, &rows, nullptr), 0) << name;
-    }
-};
 
 TEST_F(Interop, PicturesThatImageMagickWritesOpenWithTheirColours) {
     const struct {

@@ -37,19 +37,25 @@ using SavePicture = FilesTest;
 TEST_F(SavePicture, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     const Bytes old = {'O', 'L', 'D'};
     Rows rows{std::vector<Bytes>(6, Bytes(9, 2)), 4};
-    const PictureInfo good = info_for(9, 6, 8);
+    Rows wide_rows{std::vector<Bytes>(6, Bytes(600, 1)), -1};
+    const PictureInfo good = info_for(9, 6, 8), mono = info_for(9, 6, 1), wider_than_a_page = info_for(600, 6, 1);
     PictureInfo bad_depth = good;
     bad_depth.bits_per_pixel = 9;
     const struct {
         const char* name;
         const PictureInfo* info;
+        Rows* rows;
         uint16_t expected;
-    } cases[] = {{"PIC.PCX", &good, PICTURE_ERROR_CANCELLED},
-                 {"PIC.BMP", &good, PICTURE_ERROR_CANCELLED},
-                 {"PIC.BMP", &bad_depth, PICTURE_ERROR_BAD_MODE}};
+    } cases[] = {{"PIC.PCX", &good, &rows, PICTURE_ERROR_CANCELLED},
+                 {"PIC.BMP", &good, &rows, PICTURE_ERROR_CANCELLED},
+                 {"PIC.LBM", &good, &rows, PICTURE_ERROR_CANCELLED},
+                 {"PIC.MAC", &mono, &rows, PICTURE_ERROR_CANCELLED},
+                 {"PIC.MAC", &good, &rows, PICTURE_ERROR_TOO_MANY_COLOURS},
+                 {"PIC.MAC", &wider_than_a_page, &wide_rows, PICTURE_ERROR_TOO_LARGE},
+                 {"PIC.BMP", &bad_depth, &rows, PICTURE_ERROR_BAD_MODE}};
     for (const auto& c : cases) {
         write_file(c.name, old);
-        EXPECT_EQ(save_picture(path(c.name).c_str(), c.info, give_row, &rows, nullptr), c.expected);
+        EXPECT_EQ(save_picture(path(c.name).c_str(), c.info, give_row, c.rows, nullptr), c.expected) << c.name;
         EXPECT_EQ(read_file(c.name), old) << c.name;
         EXPECT_EQ(folder_names(), std::vector<std::string>{c.name});
         std::remove(drive_.host(c.name).c_str());

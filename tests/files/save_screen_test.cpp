@@ -110,7 +110,7 @@ TEST_F(SaveScreenTest, AltOneInTheMainLoopSavesTheScreen) {
 // the capture has the box on it and the load, whose module is still at
 // work, completes.
 TEST_F(SaveScreenTest, AltOneDuringALoadLeavesTheLoadingModuleAlone) {
-    for (const char* type : {"PCX", "BMP"}) {
+    for (const char* type : {"PCX", "BMP", "LBM"}) {
         SCOPED_TRACE(type);
         std::memcpy(config_block.save_screen_type, type, 4);
         std::vector<Bytes> rows(30, Bytes(40));

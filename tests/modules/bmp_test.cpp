@@ -125,22 +125,9 @@ TEST_F(BmpRead, TrueColourDepthsAreReportedAs24Bits) {
     }
 }
 
-TEST_F(BmpRead, StopsWhenTheRowSinkSaysSo) {
-    ASSERT_EQ(save(bmp_codec, "STOP.BMP", pattern_picture(10, 6, 8)), 0);
-    Picture picture;
-    EXPECT_EQ(load(bmp_codec, "STOP.BMP", &picture, nullptr, 1), PICTURE_ERROR_CANCELLED);
-}
-
-class BmpDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
-
-TEST_P(BmpDamage, GivesAnErrorCode) {
-    const Damage& damage = GetParam();
-    EXPECT_EQ(load_damaged(bmp_codec, "BMP", damage), damage.expected) << damage.what;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Fields, BmpDamage,
-    ::testing::Values(
+    BmpFields, DamagedFile,
+    ::testing::ValuesIn(damages_of(bmp_codec, "BMP", {
         Damage{"signature", 0, {'B', 'X'}, PICTURE_ERROR_BAD_DATA},
         Damage{"header size 13", 14, {13, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
         Damage{"zero width", 18, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
@@ -155,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"RLE8 top-down", 22, {0xE2, 0xFF, 0xFF, 0xFF, 1, 0, 8, 0, 1, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
         Damage{"data offset past the end", 10, {0, 0, 0, 0x10}, PICTURE_ERROR_BAD_DATA},
         Damage{"palette cut", 300, {}, PICTURE_ERROR_BAD_DATA},
-        Damage{"rows cut", 1500, {}, PICTURE_ERROR_BAD_DATA}));
+        Damage{"rows cut", 1500, {}, PICTURE_ERROR_BAD_DATA}})));
 
 TEST_F(BmpRead, RunsEndingBeforeTheLastRowAreBadData) {
     Bytes file = bmp_headers(4, 3, 8, 1, grey_entries(256));

@@ -16,6 +16,21 @@ void put_u32(Bytes& bytes, uint32_t value) {
     put_u16(bytes, static_cast<uint16_t>(value >> 16));
 }
 
+void put_be16(Bytes& bytes, uint16_t value) {
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+    bytes.push_back(static_cast<uint8_t>(value));
+}
+
+void put_be32(Bytes& bytes, uint32_t value) {
+    put_be16(bytes, static_cast<uint16_t>(value >> 16));
+    put_be16(bytes, static_cast<uint16_t>(value));
+}
+
+uint32_t be32_at(const Bytes& bytes, size_t at) {
+    return static_cast<uint32_t>(bytes.at(at)) << 24 | static_cast<uint32_t>(bytes.at(at + 1)) << 16 |
+           static_cast<uint32_t>(bytes.at(at + 2)) << 8 | bytes.at(at + 3);
+}
+
 Picture pattern_picture(uint16_t width, uint16_t height, uint16_t depth) {
     Picture picture{width, height, depth, {}, Bytes(768, 0)};
     const unsigned colours = 1u << depth;
@@ -35,6 +50,15 @@ Picture pattern_picture(uint16_t width, uint16_t height, uint16_t depth) {
 void append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
 
 uint16_t expected_stored_depth(uint16_t depth) { return depth == 1 ? 1 : depth <= 4 ? 4 : 8; }
+
+std::vector<FormatDamage> damages_of(const FormatCodec& codec, const char* extension,
+                                     const std::vector<Damage>& damages) {
+    std::vector<FormatDamage> all;
+    for (const Damage& damage : damages) all.push_back({&codec, extension, damage});
+    return all;
+}
+
+void PrintTo(const FormatDamage& damage, std::ostream* out) { *out << damage.extension << ": " << damage.damage.what; }
 
 void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
     ASSERT_TRUE(write_host_bytes(drive_.host(name), bytes)) << name;
@@ -85,13 +109,15 @@ int collect(void* context, const uint8_t* pixels, uint16_t y) {
 
 struct Source {
     const Picture* picture;
+    int stop_after; // -1: never
+    int rows_given;
     Bytes packed;
 };
 
 const uint8_t* give_row(void* context, uint16_t y) {
     auto& source = *static_cast<Source*>(context);
     const Picture& picture = *source.picture;
-    if (y >= picture.height) return nullptr;
+    if (y >= picture.height || source.rows_given++ == source.stop_after) return nullptr;
     if (picture.depth != 1) return picture.rows[y].data();
     source.packed.assign((picture.width + 7) / 8, 0);
     for (uint16_t x = 0; x < picture.width; ++x)
@@ -116,7 +142,8 @@ uint16_t CodecTest::load(const FormatCodec& codec, const std::string& name, Pict
     return codec.load(*host_services(), &info, path(name).c_str(), collect, &collector, 0x400);
 }
 
-uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, const Picture& picture) {
+uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                         uint16_t options, int stop_after) {
     PictureInfo info{};
     info.width = picture.width;
     info.height = picture.height;
@@ -124,7 +151,7 @@ uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, cons
     info.bytes_per_row = picture.depth == 1 ? static_cast<uint16_t>((picture.width + 7) / 8) : picture.width;
     info.size = static_cast<uint32_t>(picture.width) * picture.height;
     std::memcpy(info.palette, picture.palette.data(), 768);
-    Source source{&picture, {}};
-    return codec.save(*host_services(), &info, path(name).c_str(), give_row, &source,
-                      picture.depth > 1 ? 0x400 : 0);
+    Source source{&picture, stop_after, 0, {}};
+    if (picture.depth > 1) options |= PICTURE_OPTION_MORE_THAN_ONE_BIT;
+    return codec.save(*host_services(), &info, path(name).c_str(), give_row, &source, options);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ using Bytes = std::vector<uint8_t>;
 
 void put_u16(Bytes& bytes, uint16_t value);
 void put_u32(Bytes& bytes, uint32_t value);
+void put_be16(Bytes& bytes, uint16_t value);
+void put_be32(Bytes& bytes, uint32_t value);
+uint32_t be32_at(const Bytes& bytes, size_t at);
 void append(Bytes& bytes, const Bytes& more);
 
 // The depth a file stores for a picture of 1 to 8 bits: 1, 4 or 8.
@@ -39,6 +43,17 @@ struct Damage {
     uint16_t expected;
 };
 
+// A damage done to a good file of one format.
+struct FormatDamage {
+    const FormatCodec* codec;
+    const char* extension;
+    Damage damage;
+};
+std::vector<FormatDamage> damages_of(const FormatCodec& codec, const char* extension,
+                                     const std::vector<Damage>& damages);
+// Names a damage in test names and messages by its format and description.
+void PrintTo(const FormatDamage& damage, std::ostream* out);
+
 class CodecTest : public ::testing::Test {
 protected:
     void write_file(const std::string& name, const Bytes& bytes);
@@ -49,8 +64,11 @@ protected:
     // sink stops the load after stop_after rows when it is positive.
     uint16_t load(const FormatCodec& codec, const std::string& name, Picture* picture,
                   PictureInfo* info = nullptr, int stop_after = -1);
-    // Saves with packed rows at 1 bit, as the program hands them over.
-    uint16_t save(const FormatCodec& codec, const std::string& name, const Picture& picture);
+    // Saves with packed rows at 1 bit, as the program hands them over, and
+    // the option word (the program adds 0x400 above 1 bit). The row source
+    // gives no more rows after stop_after when it is positive.
+    uint16_t save(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                  uint16_t options = 0, int stop_after = -1);
     // Loads the file and checks that it holds the picture at the stored
     // depth: size, rows and every palette entry of the picture's depth.
     void expect_reads_back(const FormatCodec& codec, const std::string& name, const Picture& picture,
@@ -62,3 +80,7 @@ protected:
 
     TempDrive drive_;
 };
+
+// The parametrised test (damaged_file_test.cpp) that each damaged file
+// loads with the damage's error; each format instantiates it with its damages.
+class DamagedFile : public CodecTest, public ::testing::WithParamInterface<FormatDamage> {};

@@ -117,33 +117,17 @@ TEST_F(PcxRead, TrueColourIsReportedAs24BitsAndRefused) {
     EXPECT_EQ(info.bits_per_pixel, 24);
 }
 
-TEST_F(PcxRead, StopsWhenTheRowSinkSaysSo) {
-    ASSERT_EQ(save(pcx_codec, "STOP.PCX", pattern_picture(10, 6, 8)), 0);
-    Picture picture;
-    EXPECT_EQ(load(pcx_codec, "STOP.PCX", &picture, nullptr, 2), PICTURE_ERROR_CANCELLED);
-}
-
-class PcxDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
-
-TEST_P(PcxDamage, GivesAnErrorCode) {
-    const Damage& damage = GetParam();
-    EXPECT_EQ(load_damaged(pcx_codec, "PCX", damage), damage.expected) << damage.what;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Fields, PcxDamage,
-    ::testing::Values(Damage{"manufacturer", 0, {0x0B}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"version 1", 1, {1}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"encoding 2", 2, {2}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"3 bits per plane", 3, {3}, PICTURE_ERROR_BAD_MODE},
-                      Damage{"xmin past xmax", 4, {200}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
-                      Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}));
-
-TEST_F(PcxRead, MissingFileCannotBeOpened) {
-    Picture picture;
-    EXPECT_EQ(load(pcx_codec, "NONE.PCX", &picture), PICTURE_ERROR_OPEN);
-}
+    PcxFields, DamagedFile,
+    ::testing::ValuesIn(damages_of(
+        pcx_codec, "PCX",
+        {Damage{"manufacturer", 0, {0x0B}, PICTURE_ERROR_BAD_DATA},
+         Damage{"version 1", 1, {1}, PICTURE_ERROR_BAD_DATA},
+         Damage{"encoding 2", 2, {2}, PICTURE_ERROR_BAD_DATA},
+         Damage{"3 bits per plane", 3, {3}, PICTURE_ERROR_BAD_MODE},
+         Damage{"xmin past xmax", 4, {200}, PICTURE_ERROR_BAD_DATA},
+         Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
+         Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
+         Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}})));
 
 } // namespace
