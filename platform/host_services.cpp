@@ -4,6 +4,7 @@
 #include "platform/bios_keyboard.h"
 #include "platform/bios_printer.h"
 #include "platform/bios_time.h"
+#include "platform/desktop_input.h"
 #include "platform/dos_file.h"
 #include "platform/dos_memory.h"
 #include "platform/part_loader.h"
@@ -43,6 +44,8 @@ int seek_file(uint16_t handle, int32_t distance, uint8_t origin, uint32_t* posit
 
 void* allocate(uint32_t bytes) { return dos_alloc(bytes); }
 
+int key_waiting() { return bios_key_waiting() ? 1 : 0; }
+
 } // namespace
 
 const KstvHostServices* host_services() {
@@ -67,6 +70,10 @@ const KstvHostServices* host_services() {
         speaker_set_device,
         bios_printer_status,
         bios_printer_write,
+        key_waiting,
+        set_input_waker,
+        wheel_turned,
+        file_dropped,
     };
     return &services;
 }

@@ -12,6 +12,8 @@ enum class StepKind : uint8_t {
     shift_flags, // value: the BIOS shift flags
     snap,        // path: PNG of the framebuffer
     palette,     // path: the palette as text
+    wheel,       // x, y: wheel notches across and down
+    drop,        // path: a file dropped on the window
 };
 
 struct Step {

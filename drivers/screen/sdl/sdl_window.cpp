@@ -13,9 +13,19 @@ uint32_t argb(const uint8_t* palette, uint8_t index) {
     return 0xFF000000u | uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
 }
 
+// The largest scale up to the one asked for at which the window fits the
+// desktop (1 when even that does not fit).
+int fitting_scale(int width, int height, int scale) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return scale;
+    while (scale > 1 && (width * scale > usable.w || height * scale > usable.h)) --scale;
+    return scale;
+}
+
 } // namespace
 
 bool sdl_window_open(const char* title, int width, int height, int scale) {
+    scale = fitting_scale(width, height, scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Scaling an 8-bit picture needs no GPU; the software renderer starts
     // no threads and costs nothing while the program is idle.
@@ -34,6 +44,10 @@ bool sdl_window_open(const char* title, int width, int height, int scale) {
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     return true;
+}
+
+void sdl_window_set_title(const char* title) {
+    if (window != nullptr) SDL_SetWindowTitle(window, title);
 }
 
 void sdl_window_close() {
