@@ -28,8 +28,11 @@ bool sdl_window_open(const char* title, int width, int height, int scale) {
     scale = fitting_scale(width, height, scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Scaling an 8-bit picture needs no GPU; the software renderer starts
-    // no threads and costs nothing while the program is idle.
+    // no threads and costs nothing while the program is idle. Its window
+    // surface is kept out of OpenGL too, which would load the GL driver
+    // (Mesa with LLVM: some 80 MiB resident) only to show a bitmap.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
