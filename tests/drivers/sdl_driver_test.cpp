@@ -14,6 +14,7 @@
 #include "drivers/screen/sdl/sdl_keys.h"
 #include "platform/bios_keyboard.h"
 #include "platform/desktop_input.h"
+#include "platform/speaker.h"
 #include "tests/drivers/driver_fixture.h"
 #include "tests/support/xvfb_server.h"
 
@@ -197,6 +198,18 @@ TEST_F(SdlDriverTest, AnIdlePollSleepsUntilTheWakerAndGetButtonsNeverSleeps) {
     EXPECT_TRUE(woken_during_polls(d, false));
     EXPECT_FALSE(woken_during_polls(d, true));
     d.close();
+}
+
+// Audio opens at the first beep. On a machine without a sound card the
+// back end's complaints (ALSA's "cannot find card") stay off the terminal
+// and the beep is silent.
+TEST_F(SdlDriverTest, ABeepWithoutASoundCardSaysNothing) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    testing::internal::CaptureStderr();
+    speaker_tone(220, 5);
+    speaker_tone(220, 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // A table of 0 x 0 pixels is the desktop driver's: it takes the size of

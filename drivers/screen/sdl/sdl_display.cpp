@@ -13,6 +13,10 @@ constexpr uint16_t fallback_width = 640;
 constexpr uint16_t fallback_height = 480;
 constexpr int largest_side = 4096;
 
+// SDL video as the desktop's size was read, held for the window: starting
+// X11 video again right after it stopped failed now and then.
+bool video_held = false;
+
 bool set(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && value[0] != '\0';
@@ -41,7 +45,10 @@ bool sdl_display_open() {
     }
     // SIGINT and SIGTERM stay the program's own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (video_held) SDL_QuitSubSystem(SDL_INIT_VIDEO); // the window's start holds it now
+    video_held = false;
+    if (started != 0) {
         refuse(SDL_GetError());
         return false;
     }
@@ -67,6 +74,8 @@ void sdl_display_size_screen(KstvScreenTable* table) {
         usable.w >= fallback_width && usable.h >= fallback_height) {
         table->screen_width = static_cast<uint16_t>(std::min(usable.w, largest_side));
         table->screen_height = static_cast<uint16_t>(std::min(usable.h, largest_side));
+        video_held = true;
+        return;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
