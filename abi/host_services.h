@@ -62,6 +62,19 @@ typedef struct KstvHostServices {
      * one by one, with one status check for the block; returns the status
      * after it. */
     uint8_t (*printer_write_block)(uint8_t port, const void* data, uint16_t count);
+
+    /* Whether a key waits in the BIOS buffer: a driver that blocks until
+     * the next input event must not while the program has keys to read. */
+    int (*key_waiting)(void);
+    /* Installs the function that ends the driver's wait for input at once;
+     * the host calls it from any thread (never from a signal handler)
+     * when something other than input needs the program. Null removes it. */
+    void (*set_input_waker)(void (*wake)(void));
+    /* Mouse wheel notches since the last report: across > 0 to the right,
+     * down > 0 towards the user. */
+    void (*wheel_turned)(int16_t across, int16_t down);
+    /* A file dropped on the display, by its host path. */
+    void (*file_dropped)(const char* host_path);
 } KstvHostServices;
 
 /* Whether the host's table reaches the member: hosts built before a member

@@ -28,6 +28,10 @@ extern "C" {
 #define KSTV_SCREEN_DRIVER_SIGNATURE "QUILKSTC"
 #define KSTV_SCREEN_DRIVER_SIGNATURE_SIZE 8
 #define KSTV_SCREEN_DRIVER_ENTRY_COUNT 34
+/* Entries a driver exports: the 34 of the table image, then the appended
+ * ones. The program calls an appended entry only when the driver's exports
+ * reach it, so a driver built before it was appended still serves. */
+#define KSTV_SCREEN_DRIVER_EXPORTED_ENTRIES 35
 #define KSTV_SCREEN_DRIVER_NAME_SIZE 25 /* 24 characters and a NUL */
 /* The installer reads this much of the image to find the name. */
 #define KSTV_SCREEN_DRIVER_NAME_END 269
@@ -101,7 +105,9 @@ enum KstvScreenEntry {
     kstv_screen_set_pointer = 30,
     kstv_screen_set_pointer_shape = 31,
     kstv_screen_store_view = 32,
-    kstv_screen_show_view = 33
+    kstv_screen_show_view = 33,
+    /* Appended entries. */
+    kstv_screen_set_title = 34
 };
 
 /* put_image raster modes. */
@@ -178,6 +184,10 @@ typedef void (*KstvScreenSetPointerShape)(const uint16_t* masks, int16_t hot_x, 
 typedef void (*KstvScreenView)(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                                struct Bitmap* picture, int32_t top_row, int32_t left_column,
                                const struct MemoryBackEnd* back_end);
+
+/* 34: the window's title, UTF-8; a driver without a window ignores it
+ * (the headless driver logs it). */
+typedef void (*KstvScreenSetTitle)(const char* title);
 
 #ifdef __cplusplus
 }

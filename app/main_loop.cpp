@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/canvas_view.h"
+#include "app/window_input.h"
 #include "paint/text_tool.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -97,7 +98,11 @@ void main_loop_pass() {
     menu_shortcut();
     if (keyboard_passes.text_entry != nullptr) keyboard_passes.text_entry();
     route_press();
+    // After the mouse poll, which may have brought the key, and before an
+    // unclaimed key is dropped; in text entry these keys type.
+    if (text_state.active == 0) ctrl_shortcut();
     drop_unclaimed_key();
+    window_input_pass();
 }
 
 void main_loop() {

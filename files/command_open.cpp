@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/command_close.h"
 #include "files/command_load.h"
 #include "files/command_state.h"
 #include "files/format_table.h"
@@ -34,6 +35,28 @@ std::string full_folder(const std::string& path, size_t folder_length) {
     return folder;
 }
 
+// Opens a DOS path as the start-up file does; false after the error box.
+bool open_path(const char* given) {
+    const std::string path = dos_upper(given);
+    const size_t folder_length = selector_folder_length(path.c_str());
+    const std::string folder = full_folder(path, folder_length);
+    const std::string name = path.substr(folder_length);
+    const size_t stem = std::min(name.find('.'), name.size());
+    if (folder.size() >= picture_dir_size || stem >= picture_name_size || folder[0] < 'A' ||
+        folder[0] > 'Z') {
+        error_box(PICTURE_ERROR_OPEN);
+        return false;
+    }
+    char extension[FORMAT_EXTENSION_SIZE];
+    fmt_path_extension(name.c_str(), extension);
+    if (extension[0] != '\0' && fmt_find_extension(extension) != nullptr)
+        set_current_file_type(extension);
+    std::memcpy(file_command_hooks.picture_dir, folder.c_str(), folder.size() + 1);
+    const std::string stem_text = name.substr(0, stem);
+    std::memcpy(picture_name, stem_text.c_str(), stem_text.size() + 1);
+    return open_picture_file((folder + name).c_str());
+}
+
 } // namespace
 
 void open_command() {
@@ -50,23 +73,20 @@ void open_command() {
 }
 
 void open_named(const char* given) {
-    const std::string path = dos_upper(given);
-    const size_t folder_length = selector_folder_length(path.c_str());
-    const std::string folder = full_folder(path, folder_length);
-    const std::string name = path.substr(folder_length);
-    const size_t stem = std::min(name.find('.'), name.size());
-    if (folder.size() >= picture_dir_size || stem >= picture_name_size || folder[0] < 'A' ||
-        folder[0] > 'Z') {
+    if (!open_path(given)) open_command();
+}
+
+void open_dropped(const std::string& host_path) {
+    std::string dos_path;
+    if (!dos_path_from_host(host_path, &dos_path)) {
         error_box(PICTURE_ERROR_OPEN);
-        open_command();
         return;
     }
-    char extension[FORMAT_EXTENSION_SIZE];
-    fmt_path_extension(name.c_str(), extension);
-    if (extension[0] != '\0' && fmt_find_extension(extension) != nullptr)
-        set_current_file_type(extension);
-    std::memcpy(file_command_hooks.picture_dir, folder.c_str(), folder.size() + 1);
-    const std::string stem_text = name.substr(0, stem);
-    std::memcpy(picture_name, stem_text.c_str(), stem_text.size() + 1);
-    if (!open_picture_file((folder + name).c_str())) open_command();
+    // A file no module reads is refused before the open picture is closed.
+    if (!registered_format_name(dos_path.c_str() + selector_folder_length(dos_path.c_str()))) {
+        error_box(PICTURE_ERROR_NO_MODULE);
+        return;
+    }
+    if (app_state.picture_open != 0 && !close_command()) return;
+    open_path(dos_path.c_str());
 }

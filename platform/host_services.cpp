@@ -4,6 +4,7 @@
 #include "platform/bios_keyboard.h"
 #include "platform/bios_printer.h"
 #include "platform/bios_time.h"
+#include "platform/desktop_input.h"
 #include "platform/dos_file.h"
 #include "platform/dos_memory.h"
 #include "platform/part_loader.h"
@@ -46,6 +47,7 @@ void* allocate(uint32_t bytes) { return dos_alloc(bytes); }
 uint8_t host_printer_write_block(uint8_t port, const void* data, uint16_t count) {
     return bios_printer_write_block(port, static_cast<const uint8_t*>(data), count);
 }
+int key_waiting() { return bios_key_waiting() ? 1 : 0; }
 
 } // namespace
 
@@ -72,6 +74,10 @@ const KstvHostServices* host_services() {
         bios_printer_status,
         bios_printer_write,
         host_printer_write_block,
+        key_waiting,
+        set_input_waker,
+        wheel_turned,
+        file_dropped,
     };
     return &services;
 }

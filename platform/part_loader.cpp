@@ -59,9 +59,9 @@ void* open_from_temporary_file(const void* object, uint32_t size) {
 
 bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t entry_count) {
     if (exports == nullptr || exports->abi_version != KSTV_PART_ABI_VERSION) return false;
-    if (exports->kind != kind || exports->entry_count != entry_count) return false;
+    if (exports->kind != kind || exports->entry_count < entry_count) return false;
     if (exports->entries == nullptr) return false;
-    for (uint16_t k = 0; k < entry_count; ++k)
+    for (uint16_t k = 0; k < exports->entry_count; ++k)
         if (exports->entries[k] == nullptr) return false;
     return true;
 }

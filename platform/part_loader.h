@@ -14,10 +14,13 @@ struct LoadedPart;
 // that came before the object (the part may keep state in it, so it must
 // outlive the part). Returns null, with nothing left loaded, when the bytes
 // are no loadable object, the bind symbol is missing, the part refuses the
-// header, or its ABI version, kind or entry count do not match.
+// header, its ABI version or kind do not match, or it exports fewer than
+// entry_count entries (entries appended after those are left to the
+// caller, through part_entry).
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size);
-// Entry k of a loaded part, as the generic entry type.
+// Entry k of a loaded part, as the generic entry type; null past its
+// exports.
 KstvEntry part_entry(const LoadedPart* part, uint16_t k);
 // Unloads and frees; accepts null.
 void part_unload(LoadedPart* part);

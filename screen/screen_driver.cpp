@@ -47,6 +47,7 @@ bool screen_driver_install(KstvScreenTable* table, const LoadedPart* part) {
     bind(d.set_pointer_shape, part, kstv_screen_set_pointer_shape);
     bind(d.store_view, part, kstv_screen_store_view);
     bind(d.show_view, part, kstv_screen_show_view);
+    bind(d.set_title, part, kstv_screen_set_title);
     d.table = table;
     return true;
 }

@@ -31,6 +31,8 @@ struct ScreenDriver {
     KstvScreenSetPointer set_pointer;
     KstvScreenSetPointerShape set_pointer_shape;
     KstvScreenView store_view, show_view;
+    // Appended entries: null when the driver was built before them.
+    KstvScreenSetTitle set_title;
 };
 
 // The program's driver; every drawing call goes through it.

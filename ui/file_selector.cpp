@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/desktop_input.h"
 #include "platform/dos_path.h"
 #include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"
@@ -120,6 +121,10 @@ struct Selector {
     Outcome run() {
         for (;;) {
             dialog_keys(window);
+            if (wheel_scroll_bar(bar, take_wheel_notches().down)) {
+                list.first = bar.value;
+                draw_list(list);
+            }
             Point p{};
             if (get_event(p) == 0) continue;
             const uint16_t bits = hit_test(p, window);

@@ -92,6 +92,12 @@ void track_menu(Point click);
 // ordinary key is left waiting; an extended key that is no shortcut is
 // dropped.
 void menu_shortcut();
+// The Ctrl keys of the common desktop commands (Ctrl+N New, Ctrl+O Open,
+// Ctrl+S Save, Ctrl+P Print, Ctrl+Q Quit, Ctrl+X Cut, Ctrl+C Copy, Ctrl+V
+// Paste): a waiting one is read and runs its entry's handler, whatever
+// the entry's state, as an Alt shortcut does. Other keys are left waiting.
+// Only for the main loop outside text entry: there these keys type.
+void ctrl_shortcut();
 
 // Rewrites an entry's state marker.
 void set_entry_state(Menu& menu, uint16_t index, char marker);

@@ -4,6 +4,7 @@
 #include "platform/bios_keyboard.h"
 #include "screen/keys.h"
 #include "ui/menu.h"
+#include "ui/menu_static.h"
 
 namespace {
 
@@ -24,7 +25,35 @@ bool run_shortcut(char character) {
     return false;
 }
 
+struct CtrlShortcut {
+    char letter;
+    Menu* menu;
+    uint16_t entry;
+};
+
+const CtrlShortcut ctrl_shortcuts[] = {
+    {'N', &file_menu, file_new},  {'O', &file_menu, file_open}, {'S', &file_menu, file_save},
+    {'P', &file_menu, file_print}, {'Q', &file_menu, file_quit}, {'X', &edit_menu, edit_cut},
+    {'C', &edit_menu, edit_copy}, {'V', &edit_menu, edit_paste},
+};
+
+// A Ctrl+letter key is the letter's number in the alphabet.
+constexpr uint16_t ctrl_code(char letter) { return static_cast<uint16_t>(letter - 'A' + 1); }
+
 } // namespace
+
+void ctrl_shortcut() {
+    if (!bios_key_waiting()) return;
+    const uint16_t character = bios_key_peek() & 0xFF;
+    for (const CtrlShortcut& shortcut : ctrl_shortcuts) {
+        if (character != ctrl_code(shortcut.letter)) continue;
+        read_key();
+        if (shortcut.entry >= shortcut.menu->count) return;
+        const MenuEntry& entry = shortcut.menu->entries[shortcut.entry];
+        if (entry.handler != nullptr) entry.handler(shortcut.entry, 0);
+        return;
+    }
+}
 
 void menu_shortcut() {
     if (!bios_key_waiting()) return;

@@ -34,6 +34,11 @@ void value_from_thumb(ScrollBar& record, bool after_drag);
 // value.
 void track_scroll_bar(ScrollBar& record, uint16_t hit_bits);
 
+// Mouse wheel notches on an enabled bar: each steps the value as a click
+// on an arrow does (negative towards the minimum). True when the value
+// moved; the caller then reads it.
+bool wheel_scroll_bar(ScrollBar& record, int notches);
+
 // The scroll-bar part bit for a point inside the bar.
 uint16_t scroll_bar_part(const ScrollBar& record, Point point);
 

@@ -71,6 +71,19 @@ void drag_thumb(ScrollBar& record) {
 
 } // namespace
 
+bool wheel_scroll_bar(ScrollBar& record, int notches) {
+    if (!is_enabled(record.enabled)) return false;
+    const int delta = notches < 0 ? -1 : +1;
+    bool moved = false;
+    for (int n = notches < 0 ? -notches : notches; n > 0 && can_move(record, delta); --n) {
+        // One click on an arrow, released at once.
+        step(record, delta);
+        if (delta > 0) value_from_thumb(record, false);
+        moved = true;
+    }
+    return moved;
+}
+
 void track_scroll_bar(ScrollBar& record, uint16_t hit_bits) {
     if (is_enabled(record.enabled)) {
         if ((hit_bits & hit_first_arrow) != 0) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/bios_keyboard.h"
+#include "platform/desktop_input.h"
 #include "platform/dos_memory.h"
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
@@ -16,8 +17,10 @@ constexpr size_t image_header = 4;
 
 uint16_t windows_open = 0;
 
-void discard_waiting_keys() {
+// Keys and wheel notches given before a window shows are not for it.
+void discard_waiting_input() {
     while (bios_key_waiting()) bios_key_read();
+    discard_wheel_notches();
 }
 
 } // namespace
@@ -33,7 +36,7 @@ void append_control(WindowRecord& window, Control& record, uint16_t kind) {
 bool open_window(WindowRecord& window, Rect content, uint16_t style) {
     const int16_t l = content.left, t = content.top, r = content.right, b = content.bottom;
     set_rect(window.saved, at(l, -1), at(t, -1), at(r, 1 + shadow), at(b, 1 + shadow));
-    discard_waiting_keys();
+    discard_waiting_input();
     window.head = {kind_window, nullptr};
     window.background = nullptr;
     const long width = long{window.saved.right} - window.saved.left + 1;
@@ -58,6 +61,8 @@ bool open_window(WindowRecord& window, Rect content, uint16_t style) {
 }
 
 void close_window(WindowRecord& window) {
+    // Notches turned over the window are not for what lies under it.
+    discard_wheel_notches();
     if (window.background == nullptr) return;
     {
         const PointerHidden hidden;

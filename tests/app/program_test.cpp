@@ -35,6 +35,18 @@ TEST_F(ProgramTest, WithoutScreenDriverIsUnconfigured) {
     EXPECT_EQ(outcome.output, "KST 256 hasn't been configured.\n");
 }
 
+// The shipped SDL window driver with no display: the driver's message,
+// then the start-up failure of a display that does not open.
+TEST_F(ProgramTest, WithoutADisplayNamesTheHeadlessDriverAndTheInstallerAndFails) {
+    std::filesystem::copy_file(KSTV_RESOURCES, drive.host("KSTV.RES"));
+    const CommandOutcome outcome = run_command("cd " + drive.host_dir() +
+                                               " && env -u DISPLAY -u WAYLAND_DISPLAY ./KSTV.EXE");
+    EXPECT_EQ(outcome.status, 1);
+    for (const char* part : {"The SDL screen driver needs a display", "headless screen driver",
+                             "./installer", "Can't locate the mouse driver.\n"})
+        EXPECT_NE(outcome.output.find(part), std::string::npos) << part << " in " << outcome.output;
+}
+
 TEST(ProgramFolder, TooDeepForTheResourcePathIsReachedThroughDriveK) {
     TempDrive drive;
     std::filesystem::path deep = drive.host_dir();

@@ -105,6 +105,21 @@ TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
     EXPECT_TRUE(s[11].kind == StepKind::signal && s[11].value == SIGHUP);
 }
 
+TEST(ScriptParse, WheelNotchesAndDroppedFilesAreActions) {
+    const Script script = parse_ok("wheel 3\nwheel -2 1\ndrop /tmp/a b.pcx\n");
+    const std::vector<Step>& s = script.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_TRUE(s[0].kind == StepKind::wheel && s[0].y == 3 && s[0].x == 0);
+    EXPECT_TRUE(s[1].kind == StepKind::wheel && s[1].y == -2 && s[1].x == 1);
+    EXPECT_TRUE(s[2].kind == StepKind::drop && s[2].path == "/tmp/a b.pcx");
+    for (const char* bad : {"wheel", "wheel 1 2 3", "wheel x", "wheel 101", "drop"}) {
+        Script faulty;
+        std::string error;
+        EXPECT_FALSE(script_parse(std::string(bad) + "\n", &faulty, &error)) << bad;
+        EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
+    }
+}
+
 TEST(ScriptParse, FaultsNameTheirLine) {
     const char* bad[] = {"jump 1 2", "move 1", "move 1 x", "down M", "click 1 2 L R",
                          "key Nope", "shift 300", "drag 1 2 3 4 L 0", "wait -1", "snap",

@@ -1,21 +1,29 @@
-// The SDL window driver under SDL's offscreen video driver: opened, drawn
-// on, read back and closed, with input events pushed into SDL's queue.
+// The SDL window driver on a private Xvfb display: opened, drawn on, read
+// back and closed, with input events pushed into SDL's queue; and refused
+// where there is no display.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 #include "drivers/screen/sdl/sdl_keys.h"
 #include "platform/bios_keyboard.h"
 #include "platform/termination_signal.h"
+#include "platform/desktop_input.h"
+#include "platform/speaker.h"
 #include "tests/drivers/driver_fixture.h"
+#include "tests/support/xvfb_server.h"
 
-// SDL's offscreen video leaks a few kilobytes inside the system's EGL
-// libraries even for a bare SDL_Init/SDL_Quit; they are unloaded before the
-// leak report, so no suppression can name them. The drawing code shared
-// with this driver is leak-checked by drivers_tests.
+// The X and EGL libraries that SDL loads leak a few kilobytes even for a
+// bare SDL_Init/SDL_Quit; they are unloaded before the leak report, so no
+// suppression can name them. The drawing code shared with this driver is
+// leak-checked by drivers_tests.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
@@ -23,10 +31,25 @@ namespace {
 class SdlDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_TRUE(server_.running()) << "Xvfb did not start";
+        ::unsetenv("SDL_VIDEODRIVER");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         bios_key_clear();
+        take_wheel_notches();
+        std::string drop;
+        take_dropped_file(&drop);
     }
+
+    // Loads the driver for a 320 x 200 screen and opens it; it is then the
+    // program's screen_driver.
+    void open_driver() {
+        loaded_ = std::make_unique<LoadedDriver>(KSTV_SDL_DRIVER, 320, 200);
+        ASSERT_TRUE(loaded_->loaded());
+        ASSERT_NE(screen_driver.open(0, 0, 312, 192), 0);
+    }
+
+    XvfbServer server_;
+    std::unique_ptr<LoadedDriver> loaded_;
 };
 
 uint16_t poll(ScreenDriver& d, int16_t* xy) { return d.poll_mouse(xy); }
@@ -64,10 +87,8 @@ TEST_F(SdlDriverTest, OpensDrawsReadsBackAndCloses) {
 }
 
 TEST_F(SdlDriverTest, APressAndReleaseBetweenPollsIsNotLost) {
-    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
-    ASSERT_TRUE(loaded.loaded());
-    ScreenDriver& d = loaded.driver();
-    ASSERT_NE(d.open(0, 0, 312, 192), 0);
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    ScreenDriver& d = screen_driver;
     int16_t xy[2];
     poll(d, xy);
     push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 30);
@@ -87,10 +108,8 @@ TEST_F(SdlDriverTest, APressAndReleaseBetweenPollsIsNotLost) {
 }
 
 TEST_F(SdlDriverTest, KeysTextAndClosingTheWindowReachTheBiosKeyboard) {
-    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
-    ASSERT_TRUE(loaded.loaded());
-    ScreenDriver& d = loaded.driver();
-    ASSERT_NE(d.open(0, 0, 312, 192), 0);
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    ScreenDriver& d = screen_driver;
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.scancode = SDL_SCANCODE_F1;
@@ -151,11 +170,130 @@ TEST_F(SdlDriverTest, TerminationSignalsWakeSdlAndTypeNoQuit) {
     std::signal(SIGHUP, SIG_DFL);
 }
 
-TEST_F(SdlDriverTest, WithoutAWindowOpenReportsNoMouse) {
-    ::setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
-    LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+TEST_F(SdlDriverTest, WheelNotchesAndDroppedFilesReachTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    ScreenDriver& d = screen_driver;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2; // towards the user
+    wheel.wheel.x = 1;
+    SDL_PushEvent(&wheel);
+    wheel.wheel.y = 1;
+    wheel.wheel.x = 0;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/tmp/some picture.pcx");
+    SDL_PushEvent(&drop);
+    int16_t xy[2];
+    poll(d, xy);
+    const WheelNotches notches = take_wheel_notches();
+    EXPECT_EQ(notches.down, 3);
+    EXPECT_EQ(notches.across, 1);
+    std::string dropped;
+    ASSERT_TRUE(take_dropped_file(&dropped));
+    EXPECT_EQ(dropped, "/tmp/some picture.pcx");
+    EXPECT_FALSE(take_dropped_file(&dropped));
+}
+
+TEST_F(SdlDriverTest, TheTitleEntryNamesTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    ScreenDriver& d = screen_driver;
+    ASSERT_NE(d.set_title, nullptr);
+    d.set_title("Kestrane 256 \xE2\x80\x93 CAT.PCX *");
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    for (Uint32 id = 1; window == nullptr && id < 100; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Kestrane 256 \xE2\x80\x93 CAT.PCX *");
+}
+
+// Up to 1000 polls of one kind, stopping once another thread has called
+// the waker (as the program's signal handling does) after a second;
+// whether the waker came first. Polls that never sleep are all over long
+// before it.
+bool woken_during_polls(ScreenDriver& d, bool through_get_buttons) {
+    std::atomic<bool> woken{false};
+    std::thread waker([&woken] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        woken = true;
+        wake_input_wait();
+    });
+    int16_t xy[2];
+    for (int i = 0; i < 1000 && !woken; ++i) {
+        if (through_get_buttons) d.get_buttons();
+        else poll(d, xy);
+    }
+    const bool first = woken;
+    waker.join();
+    return first;
+}
+
+// An idle poll_mouse sleeps in SDL until something arrives, here the
+// waker; get_buttons, which busy work polls, never sleeps.
+TEST_F(SdlDriverTest, AnIdlePollSleepsUntilTheWakerAndGetButtonsNeverSleeps) {
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    ScreenDriver& d = screen_driver;
+    EXPECT_TRUE(woken_during_polls(d, false));
+    EXPECT_FALSE(woken_during_polls(d, true));
+    d.close();
+}
+
+// Audio opens at the first beep. On a machine without a sound card the
+// back end's complaints (ALSA's "cannot find card") stay off the terminal
+// and the beep is silent.
+TEST_F(SdlDriverTest, ABeepWithoutASoundCardSaysNothing) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ASSERT_NO_FATAL_FAILURE(open_driver());
+    testing::internal::CaptureStderr();
+    speaker_tone(220, 5);
+    speaker_tone(220, 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A table of 0 x 0 pixels is the desktop driver's: it takes the size of
+// the display (Xvfb's 1280 x 1024) when it is loaded.
+TEST_F(SdlDriverTest, TheDesktopDriverTakesTheDisplaysSize) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 0, 0);
     ASSERT_TRUE(loaded.loaded());
-    EXPECT_EQ(loaded.driver().open(0, 0, 312, 192), 0);
+    EXPECT_EQ(loaded.table().screen_width, 1280);
+    EXPECT_EQ(loaded.table().screen_height, 1024);
+    ASSERT_NE(loaded.driver().open(0, 0, 1272, 1016), 0);
+    loaded.driver().fill_rect(1270, 1020, 1279, 1023, 9);
+    EXPECT_EQ(loaded.driver().get_pixel(1279, 1023), 9);
+    loaded.driver().close();
+}
+
+// After SDL has run its offscreen video, X11 video did not start again in
+// the same process (SDL 2.26), so this comes last.
+struct Refusal {
+    const char* what;
+    const char* display;
+    const char* video_driver;
+};
+
+// Without a display the driver refuses to open and says what to do.
+TEST_F(SdlDriverTest, WithoutADisplayRefusesAndNamesTheHeadlessDriverAndTheInstaller) {
+    const Refusal cases[] = {
+        {"no DISPLAY or WAYLAND_DISPLAY", nullptr, nullptr},
+        {"SDL's offscreen video", server_.display().c_str(), "offscreen"},
+        {"SDL's dummy video", server_.display().c_str(), "dummy"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.display != nullptr) ::setenv("DISPLAY", c.display, 1);
+        else ::unsetenv("DISPLAY");
+        if (c.video_driver != nullptr) ::setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+        else ::unsetenv("SDL_VIDEODRIVER");
+        LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
+        ASSERT_TRUE(loaded.loaded());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loaded.driver().open(0, 0, 312, 192), 0);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("needs a display"), std::string::npos) << message;
+        EXPECT_NE(message.find("headless"), std::string::npos) << message;
+        EXPECT_NE(message.find("installer"), std::string::npos) << message;
+    }
 }
 
 TEST(SdlKeys, KeyPressesThatTypeNoTextBecomeBiosCodes) {

@@ -36,7 +36,7 @@ void snap() {
     mouse.snaps.emplace_back(fb.pixels, fb.pixels + static_cast<size_t>(fb.width) * fb.height);
 }
 
-uint16_t poll() {
+uint16_t poll(bool) {
     ++mouse.polls;
     if (mouse.next < mouse.frames.size()) {
         mouse.last = mouse.frames[mouse.next++];
@@ -132,7 +132,7 @@ bool headless_screen_open() {
     table.entry_count = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
     table.screen_width = 640;
     table.screen_height = 480;
-    static const DriverHooks hooks = {start, stop, poll, nullptr};
+    static const DriverHooks hooks = {start, stop, poll, nullptr, nullptr};
     exports = driver_bind(host_services(), &table, sizeof table, hooks);
     if (exports == nullptr) return false;
     bind_driver();

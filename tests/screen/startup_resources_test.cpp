@@ -237,7 +237,12 @@ TEST(BuiltResourceFiles, DriverEntriesHaveTheTableLayoutAndLoad) {
     ASSERT_NE(handle, 0);
     const Expected entries[] = {{1, 640, 480, "SDL 640 x 480"}, {2, 800, 600, "SDL 800 x 600"},
                                 {3, 1024, 768, "SDL 1024 x 768"},
-                                {4, 640, 480, "Headless 640 x 480"}};
+                                {4, 640, 480, "Headless 640 x 480"},
+                                {5, 1280, 720, "SDL 1280 x 720"},
+                                {6, 1280, 1024, "SDL 1280 x 1024"},
+                                {7, 1920, 1080, "SDL 1920 x 1080"},
+                                // 0 x 0: the size of the desktop, filled in when loaded
+                                {8, 0, 0, "SDL desktop size"}};
     for (const Expected& e : entries) {
         SCOPED_TRACE(e.name);
         uint16_t length = 0;

@@ -205,6 +205,36 @@ TEST_F(FileSelectorTest, TheScrollBarWorksFromFifteenEntries) {
     }
 }
 
+// Each wheel notch scrolls the list as a click on an arrow of its bar.
+TEST_F(FileSelectorTest, TheWheelScrollsTheListAsTheArrowsDo) {
+    for (int i = 1; i <= 30; ++i) {
+        char file[16];
+        std::snprintf(file, sizeof file, "F%02d.PCX", i);
+        make_file(file);
+    }
+    const std::string second_arrow = "click 193 214\nwait 1\n", first_arrow = "click 193 87\nwait 1\n";
+    struct Run {
+        const char* name;
+        std::string moves;
+    };
+    const Run runs[] = {
+        {"wheel", "wait 1\nwheel 3\nwait 1\nsnap " + path("down.png") + "\nwheel -1\nwait 1\nsnap " +
+                      path("up.png") + "\n"},
+        {"arrows", second_arrow + second_arrow + second_arrow + "snap " + path("down-arrows.png") +
+                       "\n" + first_arrow + "snap " + path("up-arrows.png") + "\n"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        start(r.moves + click_cancel);
+        std::strcpy(where, "T:\\*.*");
+        EXPECT_EQ(run(""), 0);
+        EXPECT_EQ(beeps(), 0);
+    }
+    expect_first_row(snapshot("up.png"), "F03.PCX");
+    EXPECT_TRUE(snapshot("down.png") == snapshot("down-arrows.png"));
+    EXPECT_TRUE(snapshot("up.png") == snapshot("up-arrows.png"));
+}
+
 TEST_F(FileSelectorTest, ALongPathShowsItsTailAndAPathThatWouldNotFitIsRefused) {
     std::string host = "ABCDEFGH";
     for (int i = 1; i < 9; ++i) host += "/ABCDEFGH";

@@ -15,9 +15,14 @@ struct DriverHooks {
     bool (*start)();
     void (*stop)();
     // A mouse poll: updates the core's pointer position, returns the buttons.
-    uint16_t (*poll)();
+    // may_wait: the program polls because it waits for input (poll_mouse),
+    // so a driver may sleep until the next input event when nothing has
+    // changed; get_buttons polls from busy work and never waits.
+    uint16_t (*poll)(bool may_wait);
     // Told of every set_palette; may be null.
     void (*palette_loaded)(uint16_t count);
+    // The window title (UTF-8); may be null.
+    void (*set_title)(const char* title);
 };
 
 struct DriverCore {

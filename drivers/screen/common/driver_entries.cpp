@@ -139,14 +139,14 @@ void store_xy(int16_t* xy) {
 }
 
 uint16_t poll_mouse(int16_t* xy) {
-    const uint16_t buttons = hooks.poll();
+    const uint16_t buttons = hooks.poll(true);
     store_xy(xy);
     return buttons;
 }
 
 void get_pointer(int16_t* xy) { store_xy(xy); }
 
-uint16_t get_buttons() { return hooks.poll(); }
+uint16_t get_buttons() { return hooks.poll(false); }
 
 void set_pointer(int16_t x, int16_t y) {
     pointer_move(core.pointer, x, y);
@@ -169,9 +169,13 @@ void show_view(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Bitmap* picture, 
     touched();
 }
 
+void set_title(const char* title) {
+    if (hooks.set_title != nullptr && title != nullptr) hooks.set_title(title);
+}
+
 template <typename F> KstvEntry entry(F f) { return reinterpret_cast<KstvEntry>(f); }
 
-const KstvEntry entries[KSTV_SCREEN_DRIVER_ENTRY_COUNT] = {
+const KstvEntry entries[KSTV_SCREEN_DRIVER_EXPORTED_ENTRIES] = {
     entry(open_screen), entry(close_screen), entry(clear_screen), entry(set_white), entry(set_black),
     entry(set_grey), entry(set_light_grey), entry(set_dark_grey), entry(set_extra_colour),
     entry(set_palette), entry(set_palette_entry), entry(get_image), entry(put_image),
@@ -179,11 +183,11 @@ const KstvEntry entries[KSTV_SCREEN_DRIVER_ENTRY_COUNT] = {
     entry(invert_rect), entry(xor_frame), entry(draw_line), entry(xor_line), entry(put_row),
     entry(get_row), entry(draw_text), entry(show_pointer), entry(hide_pointer),
     entry(poll_mouse), entry(get_pointer), entry(get_buttons), entry(set_pointer),
-    entry(set_pointer_shape), entry(store_view), entry(show_view),
+    entry(set_pointer_shape), entry(store_view), entry(show_view), entry(set_title),
 };
 
 const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_screen_driver,
-                                 KSTV_SCREEN_DRIVER_ENTRY_COUNT, 0, entries};
+                                 KSTV_SCREEN_DRIVER_EXPORTED_ENTRIES, 0, entries};
 
 } // namespace
 

@@ -74,13 +74,20 @@ void act(const Step& step) {
         break;
     case StepKind::palette: write_palette(step.path); break;
     case StepKind::signal: std::raise(step.value); break;
+    case StepKind::wheel:
+        if (KSTV_HOST_HAS(core.host, wheel_turned))
+            core.host->wheel_turned(static_cast<int16_t>(step.x), static_cast<int16_t>(step.y));
+        break;
+    case StepKind::drop:
+        if (KSTV_HOST_HAS(core.host, file_dropped)) core.host->file_dropped(step.path.c_str());
+        break;
     case StepKind::frame: break;
     }
 }
 
 // One mouse poll: the actions up to the next frame happen, then that frame
 // (or the rest of a wait) is reported.
-uint16_t poll() {
+uint16_t poll(bool) {
     if (state.polls_left > 0) {
         --state.polls_left;
         return state.buttons;
@@ -102,11 +109,13 @@ uint16_t poll() {
 }
 
 // While the program waits for a key, the script goes on.
-void key_pump() { poll(); }
+void key_pump() { poll(true); }
 
 void tone(uint16_t, uint16_t) { log_line("beep"); }
 
 void palette_loaded(uint16_t count) { log_line("set_palette " + std::to_string(count)); }
+
+void set_title(const char* title) { log_line(std::string("title ") + title); }
 
 bool start() {
     const KstvHostServices* host = driver_core().host;
@@ -141,6 +150,6 @@ void stop() {
 extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
                                                                   void* header,
                                                                   uint32_t header_size) {
-    static const DriverHooks hooks = {start, stop, poll, palette_loaded};
+    static const DriverHooks hooks = {start, stop, poll, palette_loaded, set_title};
     return driver_bind(host, header, header_size, hooks);
 }

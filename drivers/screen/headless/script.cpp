@@ -17,7 +17,7 @@ constexpr int largest_count = 1000000;
 struct Parser {
     Script& script;
     std::vector<std::string> words;
-    std::string rest; // the text after the command word, for `type`
+    std::string rest; // the text after the command word, for `type` and `drop`
     std::string fault;
 
     bool integer(size_t i, long low, long high, int* out) {
@@ -131,6 +131,8 @@ struct Parser {
         } else if (name == "snap" || name == "palette") {
             if (!arguments(1, 1)) return false;
             action(name == "snap" ? StepKind::snap : StepKind::palette, 0, words[1]);
+        } else if (name == "wheel" || name == "drop") {
+            return window_command();
         } else {
             fault = "unknown command '" + name + "'";
             return false;
@@ -138,8 +140,26 @@ struct Parser {
         return true;
     }
 
+    // What a desktop window gets besides mouse and keys: `wheel DOWN
+    // [ACROSS]` notches, `drop PATH` a dropped file (the rest of the line).
+    bool window_command() {
+        int down = 0, across = 0;
+        if (words[0] == "drop") {
+            if (rest.empty()) {
+                fault = "wrong number of arguments";
+                return false;
+            }
+            action(StepKind::drop, 0, rest);
+            return true;
+        }
+        if (!arguments(1, 2) || !integer(1, -100, 100, &down)) return false;
+        if (words.size() > 2 && !integer(2, -100, 100, &across)) return false;
+        script.steps.push_back({StepKind::wheel, false, false, across, down, 0, 0, {}});
+        return true;
+    }
+
     // Splits a line into words; `#` starts a comment, except in the text
-    // of `type`, which is the rest of the line after one space.
+    // of `type` and the path of `drop`: the rest of the line after one space.
     void split(const std::string& line) {
         words.clear();
         rest.clear();
@@ -147,9 +167,9 @@ struct Parser {
         std::string word;
         while (in >> word) {
             if (word[0] == '#') break;
-            if (words.empty() && word == "type") {
+            if (words.empty() && (word == "type" || word == "drop")) {
                 words.push_back(word);
-                const size_t start = line.find("type") + 4;
+                const size_t start = line.find(word) + word.size();
                 if (start < line.size()) rest = line.substr(start + 1);
                 while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.pop_back();
                 return;

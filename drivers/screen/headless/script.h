@@ -13,6 +13,8 @@ enum class StepKind : uint8_t {
     snap,        // path: PNG of the framebuffer
     palette,     // path: the palette as text
     signal,      // value: the signal the process sends itself
+    wheel,       // x, y: wheel notches across and down
+    drop,        // path: a file dropped on the window
 };
 
 struct Step {

@@ -1,17 +1,44 @@
 #include "drivers/screen/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <vector>
 
 namespace {
 
+enum class AudioState { untried, open, absent };
+
+AudioState state = AudioState::untried;
 SDL_AudioDeviceID device = 0;
 int sample_rate = 0;
 
-} // namespace
+// Audio back ends report a missing sound card on standard error (ALSA's
+// "cannot find card"); the speaker falls back to silence instead, so
+// their messages go nowhere while the device opens.
+class StandardErrorMuted {
+public:
+    StandardErrorMuted() {
+        const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        saved_ = null_fd >= 0 ? dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) dup2(null_fd, STDERR_FILENO);
+        if (null_fd >= 0) close(null_fd);
+    }
+    ~StandardErrorMuted() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StandardErrorMuted(const StandardErrorMuted&) = delete;
+    StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
 
-bool sdl_audio_open() {
+private:
+    int saved_;
+};
+
+bool open_device() {
+    const StandardErrorMuted muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{}, got{};
     wanted.freq = 22050;
@@ -28,15 +55,20 @@ bool sdl_audio_open() {
     return true;
 }
 
+} // namespace
+
 void sdl_audio_close() {
-    if (device == 0) return;
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (state == AudioState::open) {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     device = 0;
+    state = AudioState::untried;
 }
 
 void sdl_audio_tone(uint16_t frequency, uint16_t milliseconds) {
-    if (device == 0 || frequency == 0) return;
+    if (state == AudioState::untried) state = open_device() ? AudioState::open : AudioState::absent;
+    if (state != AudioState::open || frequency == 0) return;
     const size_t count = static_cast<size_t>(sample_rate) * milliseconds / 1000;
     const size_t half_period = static_cast<size_t>(sample_rate) / frequency / 2 + 1;
     std::vector<int16_t> samples(count);

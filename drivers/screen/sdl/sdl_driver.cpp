@@ -1,8 +1,8 @@
-// The SDL2 screen driver: the framebuffer shown in a window, the mouse and
-// keyboard of that window. Frames are shown only after a change and at
-// most about 120 times a second; a poll that finds nothing new sleeps a
-// millisecond (longer after a while), so an idle program costs next to
-// nothing.
+// The SDL2 screen driver: the framebuffer shown in a window, the mouse,
+// keyboard, wheel and dropped files of that window. Frames are shown only
+// after a change and at most about 120 times a second. While the program
+// waits for input and nothing is left to show, a poll sleeps in SDL until
+// the next event, so an idle program never wakes.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "drivers/screen/common/cp437.h"
 #include "drivers/screen/common/driver_core.h"
 #include "drivers/screen/sdl/sdl_audio.h"
+#include "drivers/screen/sdl/sdl_display.h"
 #include "drivers/screen/sdl/sdl_keys.h"
 #include "drivers/screen/sdl/sdl_window.h"
 
@@ -19,15 +20,19 @@ namespace {
 constexpr int default_scale = 2;
 constexpr int largest_scale = 8;
 constexpr uint32_t frame_interval_ms = 8;
-constexpr uint32_t idle_polls_before_long_wait = 200;
-constexpr int long_wait_ms = 10;
+// A key left in the buffer by a loop that does not read keys must not make
+// the driver spin: after this many polls it sleeps between events again.
+constexpr uint32_t polls_before_key_wait = 200;
+constexpr int key_wait_ms = 10;
+// While a button is held the program follows the mouse in a tight loop.
+constexpr int held_wait_ms = 1;
 
 struct SdlInput {
     uint16_t held = 0;     // buttons down now
     uint16_t pressed = 0;  // buttons pressed since the last poll
     uint32_t last_frame = 0;
     uint32_t idle_polls = 0; // polls in a row that found nothing new
-    bool audio = false;
+    uint32_t wake_event = 0; // the event type that ends a wait from outside
 };
 
 SdlInput input;
@@ -48,6 +53,20 @@ void type_text(const char* text) {
     while (*text != '\0') push_key(cp437_next_from_utf8(text));
 }
 
+void turn_wheel(const SDL_MouseWheelEvent& wheel) {
+    const KstvHostServices* host = driver_core().host;
+    if (!KSTV_HOST_HAS(host, wheel_turned)) return;
+    const int sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    // SDL counts a turn away from the user as up.
+    host->wheel_turned(static_cast<int16_t>(sign * wheel.x), static_cast<int16_t>(-sign * wheel.y));
+}
+
+void drop_file(char* file) {
+    const KstvHostServices* host = driver_core().host;
+    if (KSTV_HOST_HAS(host, file_dropped)) host->file_dropped(file);
+    SDL_free(file);
+}
+
 void handle(const SDL_Event& event) {
     DriverCore& core = driver_core();
     switch (event.type) {
@@ -64,6 +83,8 @@ void handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         input.held = static_cast<uint16_t>(input.held & ~button_bit(event.button.button));
         break;
+    case SDL_MOUSEWHEEL: turn_wheel(event.wheel); break;
+    case SDL_DROPFILE: drop_file(event.drop.file); break;
     case SDL_KEYDOWN:
         push_key(sdl_key_code(event.key.keysym.scancode, event.key.keysym.mod));
         core.host->set_shift_flags(sdl_shift_flags(event.key.keysym.mod));
@@ -84,9 +105,29 @@ void handle(const SDL_Event& event) {
     }
 }
 
-// Handles what has arrived, shows a frame when one is due, and sleeps a
-// millisecond when there was nothing to do.
-void service() {
+bool keys_waiting() {
+    const KstvHostServices* host = driver_core().host;
+    return KSTV_HOST_HAS(host, key_waiting) && host->key_waiting() != 0;
+}
+
+// How long a poll that found nothing new may sleep until the next event:
+// -1 for as long as it takes, 0 not at all.
+int wait_ms(bool may_wait) {
+    const DriverCore& core = driver_core();
+    if (!may_wait) return 0;
+    if (core.changed) {
+        // A frame is due soon: sleep until then.
+        const uint32_t since = SDL_GetTicks() - input.last_frame;
+        return since < frame_interval_ms ? static_cast<int>(frame_interval_ms - since) : 0;
+    }
+    if (input.held != 0) return held_wait_ms;
+    if (keys_waiting()) return input.idle_polls > polls_before_key_wait ? key_wait_ms : 0;
+    return -1;
+}
+
+// Handles what has arrived and shows a frame when one is due; with nothing
+// to do, sleeps as wait_ms says.
+void service(bool may_wait) {
     bool busy = false;
     SDL_Event event;
     // One pump per poll; the queue is then drained without pumping again.
@@ -96,37 +137,44 @@ void service() {
         busy = true;
     }
     DriverCore& core = driver_core();
-    const uint32_t now = SDL_GetTicks();
-    if (core.changed && now - input.last_frame >= frame_interval_ms) {
+    if (core.changed && SDL_GetTicks() - input.last_frame >= frame_interval_ms) {
         sdl_window_present(core.fb, core.pointer);
         core.changed = false;
-        input.last_frame = now;
+        input.last_frame = SDL_GetTicks();
         busy = true;
     }
     if (busy) {
         input.idle_polls = 0;
         return;
     }
-    // Nothing new: sleep until the next event, a millisecond at first and
-    // longer once the program has been idle for a while (an event still
-    // ends the wait at once).
     ++input.idle_polls;
-    const int wait_ms = input.idle_polls > idle_polls_before_long_wait ? long_wait_ms : 1;
-    if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
+    const int wait = wait_ms(may_wait);
+    const int got = wait < 0 ? SDL_WaitEvent(&event) : wait > 0 ? SDL_WaitEventTimeout(&event, wait) : 0;
+    if (got != 0) {
         handle(event);
         input.idle_polls = 0;
     }
 }
 
 // A press and release between two polls is reported as held once.
-uint16_t poll() {
-    service();
+uint16_t poll(bool may_wait) {
+    service(may_wait);
     const uint16_t buttons = static_cast<uint16_t>(input.held | input.pressed);
     input.pressed = 0;
     return buttons;
 }
 
-void tone(uint16_t frequency, uint16_t milliseconds) { sdl_audio_tone(frequency, milliseconds); }
+// While the program waits for a key, the driver collects input.
+void key_pump() { service(true); }
+
+// Ends a wait in SDL_WaitEvent from another thread.
+void wake() {
+    SDL_Event event{};
+    event.type = input.wake_event;
+    SDL_PushEvent(&event);
+}
+
+void set_title(const char* title) { sdl_window_set_title(title); }
 
 int window_scale() {
     const char* text = driver_core().host->setting("SCREEN_SCALE");
@@ -134,28 +182,34 @@ int window_scale() {
     return scale >= 1 && scale <= largest_scale ? scale : default_scale;
 }
 
+void install_host_hooks(bool on) {
+    const KstvHostServices* host = driver_core().host;
+    host->set_key_pump(on ? key_pump : nullptr);
+    if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(on ? sdl_audio_tone : nullptr);
+    if (KSTV_HOST_HAS(host, set_input_waker)) host->set_input_waker(on ? wake : nullptr);
+}
+
 bool start() {
     DriverCore& core = driver_core();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!sdl_display_open()) return false;
     if (!sdl_window_open(core.table->name, core.fb.width, core.fb.height, window_scale())) {
-        SDL_Quit();
+        sdl_display_close();
         return false;
     }
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
     input = SdlInput{};
-    input.audio = sdl_audio_open();
-    core.host->set_key_pump(service);
-    if (input.audio && KSTV_HOST_HAS(core.host, set_speaker)) core.host->set_speaker(tone);
+    input.wake_event = SDL_RegisterEvents(1);
+    if (input.wake_event == static_cast<uint32_t>(-1)) input.wake_event = SDL_USEREVENT;
+    install_host_hooks(true);
     return true;
 }
 
 void stop() {
-    const KstvHostServices* host = driver_core().host;
-    host->set_key_pump(nullptr);
-    if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(nullptr);
+    install_host_hooks(false);
     sdl_audio_close();
     sdl_window_close();
-    SDL_Quit();
+    sdl_display_close();
 }
 
 } // namespace
@@ -163,6 +217,8 @@ void stop() {
 extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
                                                                   void* header,
                                                                   uint32_t header_size) {
-    static const DriverHooks hooks = {start, stop, poll, nullptr};
+    static const DriverHooks hooks = {start, stop, poll, nullptr, set_title};
+    if (header != nullptr && header_size >= sizeof(KstvScreenTable))
+        sdl_display_size_screen(static_cast<KstvScreenTable*>(header));
     return driver_bind(host, header, header_size, hooks);
 }

@@ -13,13 +13,26 @@ uint32_t argb(const uint8_t* palette, uint8_t index) {
     return 0xFF000000u | uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
 }
 
+// The largest scale up to the one asked for at which the window fits the
+// desktop (1 when even that does not fit).
+int fitting_scale(int width, int height, int scale) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return scale;
+    while (scale > 1 && (width * scale > usable.w || height * scale > usable.h)) --scale;
+    return scale;
+}
+
 } // namespace
 
 bool sdl_window_open(const char* title, int width, int height, int scale) {
+    scale = fitting_scale(width, height, scale);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Scaling an 8-bit picture needs no GPU; the software renderer starts
-    // no threads and costs nothing while the program is idle.
+    // no threads and costs nothing while the program is idle. Its window
+    // surface is kept out of OpenGL too, which would load the GL driver
+    // (Mesa with LLVM: some 80 MiB resident) only to show a bitmap.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -34,6 +47,10 @@ bool sdl_window_open(const char* title, int width, int height, int scale) {
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     return true;
+}
+
+void sdl_window_set_title(const char* title) {
+    if (window != nullptr) SDL_SetWindowTitle(window, title);
 }
 
 void sdl_window_close() {

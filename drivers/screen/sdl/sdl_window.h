@@ -6,7 +6,9 @@
 #include "drivers/screen/common/framebuffer.h"
 #include "drivers/screen/common/pointer.h"
 
-// false when no window can be made (nothing is left open then).
+// false when no window can be made (nothing is left open then). The scale
+// is lowered when the window would not fit the desktop.
 bool sdl_window_open(const char* title, int width, int height, int scale);
 void sdl_window_close();
+void sdl_window_set_title(const char* title);
 void sdl_window_present(const Framebuffer& fb, const Pointer& pointer);
