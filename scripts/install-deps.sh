@@ -3,7 +3,8 @@
 # As root it installs what is missing; otherwise it names what to install.
 set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libsdl2-dev libncurses-dev libpng-dev zlib1g-dev \
+libbenchmark-dev libsdl2-dev libncurses-dev libpng-dev zlib1g-dev libspng-dev libtiff-dev \
+libimagequant-dev \
 xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine ghostscript \
 libfreetype-dev fonts-dejavu-core"
 missing=""

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "abi/picture_info.h"
 #include "files/format_table.h"
@@ -51,11 +52,12 @@ using FormatModules = FilesTest;
 int unload_calls = 0;
 void count_unload() { ++unload_calls; }
 
-TEST_F(FormatModules, TheBuiltResourceFileRegistersPcxThenBmp) {
-    ASSERT_EQ(format_table.count, 2);
-    EXPECT_STREQ(format_table.records[0].extension, "PCX");
-    EXPECT_STREQ(format_table.records[1].extension, "BMP");
-    EXPECT_EQ(fmt_lookup("C:\\PIC.GIF"), nullptr);
+TEST_F(FormatModules, TheBuiltResourceFileRegistersItsFormatsInResourceOrder) {
+    const std::vector<std::string> expected = {"PCX", "BMP", "GIF", "TIF", "PNG"};
+    std::vector<std::string> registered;
+    for (int i = 0; i < format_table.count; ++i) registered.emplace_back(format_table.records[i].extension);
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(fmt_lookup("C:\\PIC.JPG"), nullptr);
 }
 
 TEST_F(FormatModules, LookupLoadsOnceAndUnloadOthersKeepsThePathsModule) {

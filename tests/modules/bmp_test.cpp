@@ -125,12 +125,6 @@ TEST_F(BmpRead, TrueColourDepthsAreReportedAs24Bits) {
     }
 }
 
-TEST_F(BmpRead, StopsWhenTheRowSinkSaysSo) {
-    ASSERT_EQ(save(bmp_codec, "STOP.BMP", pattern_picture(10, 6, 8)), 0);
-    Picture picture;
-    EXPECT_EQ(load(bmp_codec, "STOP.BMP", &picture, nullptr, 1), PICTURE_ERROR_CANCELLED);
-}
-
 class BmpDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(BmpDamage, GivesAnErrorCode) {

@@ -86,12 +86,13 @@ int collect(void* context, const uint8_t* pixels, uint16_t y) {
 struct Source {
     const Picture* picture;
     Bytes packed;
+    int stop_after; // -1: never
 };
 
 const uint8_t* give_row(void* context, uint16_t y) {
     auto& source = *static_cast<Source*>(context);
     const Picture& picture = *source.picture;
-    if (y >= picture.height) return nullptr;
+    if (y >= picture.height || y == source.stop_after) return nullptr;
     if (picture.depth != 1) return picture.rows[y].data();
     source.packed.assign((picture.width + 7) / 8, 0);
     for (uint16_t x = 0; x < picture.width; ++x)
@@ -116,7 +117,8 @@ uint16_t CodecTest::load(const FormatCodec& codec, const std::string& name, Pict
     return codec.load(*host_services(), &info, path(name).c_str(), collect, &collector, 0x400);
 }
 
-uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, const Picture& picture) {
+uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                         uint16_t options, int stop_after) {
     PictureInfo info{};
     info.width = picture.width;
     info.height = picture.height;
@@ -124,7 +126,7 @@ uint16_t CodecTest::save(const FormatCodec& codec, const std::string& name, cons
     info.bytes_per_row = picture.depth == 1 ? static_cast<uint16_t>((picture.width + 7) / 8) : picture.width;
     info.size = static_cast<uint32_t>(picture.width) * picture.height;
     std::memcpy(info.palette, picture.palette.data(), 768);
-    Source source{&picture, {}};
+    Source source{&picture, {}, stop_after};
     return codec.save(*host_services(), &info, path(name).c_str(), give_row, &source,
-                      picture.depth > 1 ? 0x400 : 0);
+                      static_cast<uint16_t>(options | (picture.depth > 1 ? 0x400 : 0)));
 }

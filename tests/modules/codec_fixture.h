@@ -49,8 +49,11 @@ protected:
     // sink stops the load after stop_after rows when it is positive.
     uint16_t load(const FormatCodec& codec, const std::string& name, Picture* picture,
                   PictureInfo* info = nullptr, int stop_after = -1);
-    // Saves with packed rows at 1 bit, as the program hands them over.
-    uint16_t save(const FormatCodec& codec, const std::string& name, const Picture& picture);
+    // Saves with packed rows at 1 bit, as the program hands them over,
+    // with the options given (and 0x400 above 1 bit). The row source ends
+    // after stop_after rows when it is positive.
+    uint16_t save(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                  uint16_t options = 0, int stop_after = -1);
     // Loads the file and checks that it holds the picture at the stored
     // depth: size, rows and every palette entry of the picture's depth.
     void expect_reads_back(const FormatCodec& codec, const std::string& name, const Picture& picture,

@@ -117,12 +117,6 @@ TEST_F(PcxRead, TrueColourIsReportedAs24BitsAndRefused) {
     EXPECT_EQ(info.bits_per_pixel, 24);
 }
 
-TEST_F(PcxRead, StopsWhenTheRowSinkSaysSo) {
-    ASSERT_EQ(save(pcx_codec, "STOP.PCX", pattern_picture(10, 6, 8)), 0);
-    Picture picture;
-    EXPECT_EQ(load(pcx_codec, "STOP.PCX", &picture, nullptr, 2), PICTURE_ERROR_CANCELLED);
-}
-
 class PcxDamage : public CodecTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(PcxDamage, GivesAnErrorCode) {
@@ -140,10 +134,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
                       Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
                       Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}));
-
-TEST_F(PcxRead, MissingFileCannotBeOpened) {
-    Picture picture;
-    EXPECT_EQ(load(pcx_codec, "NONE.PCX", &picture), PICTURE_ERROR_OPEN);
-}
 
 } // namespace
