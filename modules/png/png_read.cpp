@@ -14,6 +14,20 @@ uint16_t picture_depth(const spng_ihdr& ihdr) {
     return indexed || grey ? ihdr.bit_depth : 24;
 }
 
+// A PNG file ends with its IEND chunk; libspng does not look at the
+// chunk's checksum, so without this a file cut inside it would load.
+uint16_t open_file(InputFile& file, const char* path) {
+    static constexpr uint32_t iend_size = 12;
+    static constexpr uint8_t iend[iend_size] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    const uint16_t opened = file.open(path);
+    if (opened != PICTURE_OK) return opened;
+    uint8_t tail[iend_size];
+    if (file.size() < iend_size || !file.seek(file.size() - iend_size) || !file.read(tail, iend_size) ||
+        std::memcmp(tail, iend, iend_size) != 0 || !file.seek(0))
+        return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+    return PICTURE_OK;
+}
+
 uint16_t read_header(const PngStream& png, spng_ihdr* ihdr) {
     if (png.ctx() == nullptr) return PICTURE_ERROR_MEMORY;
     const int result = spng_get_ihdr(png.ctx(), ihdr);
@@ -90,7 +104,7 @@ uint16_t decode_interlaced(const PngStream& png, uint32_t row_bytes, const spng_
 
 uint16_t png_read_info(const KstvHostServices& host, PictureInfo* info, const char* path) {
     InputFile file(host);
-    const uint16_t opened = file.open(path);
+    const uint16_t opened = open_file(file, path);
     if (opened != PICTURE_OK) return opened;
     PngStream png(file);
     spng_ihdr ihdr{};
@@ -104,7 +118,7 @@ uint16_t png_read_info(const KstvHostServices& host, PictureInfo* info, const ch
 uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* path,
                   PictureRowSink sink, void* context, uint16_t) {
     InputFile file(host);
-    const uint16_t opened = file.open(path);
+    const uint16_t opened = open_file(file, path);
     if (opened != PICTURE_OK) return opened;
     PngStream png(file);
     spng_ihdr ihdr{};

@@ -72,6 +72,39 @@ void no_unmap(thandle_t, void*, toff_t) {}
 
 int quiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+uint32_t value_size(uint16_t type) {
+    static constexpr uint8_t sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 0, 0, 8, 8, 8};
+    return type < sizeof sizes ? sizes[type] : 0;
+}
+
+// Whether the first directory of a classic TIFF file, and every value it
+// keeps outside itself, lies inside the file. libtiff passes over a tag it
+// cannot read, so a cut file would otherwise load with tags missing.
+bool first_directory_complete(TifFile& file) {
+    uint8_t header[8];
+    if (seek_proc(&file, 0, SEEK_SET) != 0 || read_proc(&file, header, 8) != 8) return false;
+    const bool big = header[0] == 'M';
+    auto number = [big](const uint8_t* p, int size) {
+        uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value |= uint32_t{p[big ? i : size - 1 - i]} << (8 * (size - 1 - i));
+        return value;
+    };
+    if (number(header + 2, 2) != 42) return true; // BigTIFF: left to libtiff
+    const uint64_t size = size_proc(&file), directory = number(header + 4, 4);
+    uint8_t count_bytes[2];
+    if (seek_proc(&file, directory, SEEK_SET) != directory || read_proc(&file, count_bytes, 2) != 2)
+        return false;
+    const uint32_t count = number(count_bytes, 2);
+    if (directory + 2 + 12 * uint64_t{count} + 4 > size) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t entry[12];
+        if (read_proc(&file, entry, 12) != 12) return false;
+        const uint64_t bytes = uint64_t{number(entry + 4, 4)} * value_size(static_cast<uint16_t>(number(entry + 2, 2)));
+        if (bytes > 4 && number(entry + 8, 4) + bytes > size) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TifFile::~TifFile() {
@@ -93,7 +126,10 @@ uint16_t TifFile::attach(const char* mode) {
 
 uint16_t TifFile::open(const char* path) {
     handle_ = host_.file_open(path, 0);
-    return handle_ == 0 ? PICTURE_ERROR_OPEN : attach("rm");
+    if (handle_ == 0) return PICTURE_ERROR_OPEN;
+    const uint16_t attached = attach("rm");
+    if (attached != PICTURE_OK) return attached;
+    return first_directory_complete(*this) ? PICTURE_OK : failure();
 }
 
 uint16_t TifFile::create(const char* path) {
