@@ -1,6 +1,7 @@
 // kstvconv: converts picture files between the installed formats.
 //   kstvconv [-r FILE.RES] IN OUT   convert IN into OUT, by their extensions
 //   kstvconv [-r FILE.RES] -i IN    read IN whole and describe it
+//   --colours N [--no-dither]       a truecolour IN becomes N colours or fewer
 // The resource file defaults to KSTV.RES beside the program. Errors are
 // reported with the paint program's messages; the exit status is 1.
 #include <unistd.h>
@@ -11,14 +12,16 @@
 #include <vector>
 
 #include "platform/dos_path.h"
+#include "abi/picture_info.h"
 #include "tools/convert/convert.h"
+#include "tools/convert/truecolour_convert.h"
 #include "tools/resbuild/host_resource_file.h"
 #include "ui/messages.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: kstvconv [-r FILE.RES] IN OUT\n"
+    std::fprintf(stderr, "usage: kstvconv [-r FILE.RES] [--colours N [--no-dither]] IN OUT\n"
                          "       kstvconv [-r FILE.RES] -i IN\n");
     return 2;
 }
@@ -50,6 +53,8 @@ int fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    TruecolourRequest truecolour;
+    if (!take_truecolour_options(&args, &truecolour)) return usage();
     std::string resources = default_resources();
     if (args.size() >= 2 && args[0] == "-r") {
         resources = args[1];
@@ -64,7 +69,9 @@ int main(int argc, char** argv) {
     if (!describe && !to_dos(args[1], false, &out, &error)) return fail(error);
     if (!converter_open_resources(resources, &error)) return fail(error);
     std::string summary;
-    const uint16_t result = convert_picture(in, out, &summary);
+    uint16_t result = convert_picture(in, out, &summary);
+    if (result == PICTURE_ERROR_TOO_MANY_COLOURS && truecolour.colours != 0)
+        result = convert_truecolour(in_host, out, truecolour, &summary);
     converter_close_resources();
     if (result != 0) return fail(in_host + ": " + message(error_slot(result)));
     if (describe) std::printf("%s: %s\n", in_host.c_str(), summary.c_str());
