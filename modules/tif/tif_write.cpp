@@ -6,8 +6,12 @@
 
 namespace {
 
-// The compression of files written compressed (see the codec benchmark).
-constexpr uint16_t compressed_scheme = COMPRESSION_LZW;
+// The compression of files written compressed. PackBits against LZW on
+// 4000 x 4000 8-bit pictures: writing the benchmark's mixed picture 0.13 s
+// against 0.23 s and 7.2 against 8.5 MB; a smooth plasma 0.27 against
+// 0.41 s, where LZW's file is smaller (11.6 against 15.2 MB). Pictures of
+// this program are mostly flat areas, where runs serve best.
+constexpr uint16_t compressed_scheme = COMPRESSION_PACKBITS;
 
 // The bits per sample a file stores for a picture of 1 to 8 bits.
 uint16_t stored_bits(uint16_t depth) {

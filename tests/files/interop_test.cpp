@@ -265,8 +265,8 @@ TEST_F(Interop, OptionWordsChangeWhatOutsideReadersSee) {
     const struct {
         uint16_t gif_flags, tiff_flags;
         const char* version;   // Pillow's reading of the GIF header
-        const char* compression; // ImageMagick's reading of the TIFF tag
-    } cases[] = {{0x1000, 0x0010, "GIF87a", "None"}, {0, 0, "GIF89a", "LZW"}};
+        const char* compression; // ImageMagick's reading of the TIFF tag (RLE: PackBits)
+    } cases[] = {{0x1000, 0x0010, "GIF87a", "None"}, {0, 0, "GIF89a", "RLE"}};
     for (const auto& c : cases) {
         config_block.gif_flags = c.gif_flags;
         config_block.tiff_flags = c.tiff_flags;
