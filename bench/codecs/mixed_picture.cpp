@@ -1,13 +1,15 @@
-// Writes the benchmark picture: an 8-bit 4000 x 4000 BMP of mixed content,
-// horizontal and diagonal gradients, stripes of several widths and noise,
-// in bands, with a palette of 256 distinct colours.
+// Writes the benchmark picture: an 8-bit BMP of SIDE x SIDE (4000 unless
+// given) of mixed content, horizontal and diagonal gradients, stripes of
+// several widths and noise, in bands of 1/16 and 1/4 of the side, with a
+// palette of 256 distinct colours.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr uint32_t side = 4000;
+uint32_t side = 4000;
 
 void put_u16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value));
@@ -20,7 +22,7 @@ void put_u32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 uint8_t pixel(uint32_t x, uint32_t y, uint32_t& noise) {
-    switch ((y / 250 + x / 1000) % 4) {
+    switch ((y / (side / 16) + x / (side / 4)) % 4) {
     case 0: return static_cast<uint8_t>(x * 256 / side);     // horizontal gradient
     case 1: return static_cast<uint8_t>((x + y) / 32);       // diagonal gradient
     case 2: return static_cast<uint8_t>((x / (1 + y % 7)) % 2 ? 200 : 17); // stripes
@@ -33,8 +35,9 @@ uint8_t pixel(uint32_t x, uint32_t y, uint32_t& noise) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mixed_picture OUT.BMP\n");
+    if (argc == 3) side = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
+    if ((argc != 2 && argc != 3) || side < 16 || side > 32760) {
+        std::fprintf(stderr, "usage: mixed_picture OUT.BMP [SIDE]\n");
         return 2;
     }
     std::vector<uint8_t> out = {'B', 'M'};
