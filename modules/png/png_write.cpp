@@ -10,6 +10,11 @@ uint8_t png_bit_depth(uint16_t depth) {
     return depth <= 4 ? 4 : 8;
 }
 
+// zlib's level for the image data. Writing 4000 x 4000 8-bit pictures:
+// the benchmark's mixed picture 0.19 s at 3 against 0.27 s at the default
+// 6 for a 1 % larger file; a smooth plasma 0.64 against 1.14 s and smaller.
+constexpr int compression_level = 3;
+
 // Header and PLTE of exactly the picture's 2^depth colours; palette images
 // are stored unfiltered, which compresses them best.
 int start_image(spng_ctx* ctx, const PictureInfo* info, uint8_t bit_depth) {
@@ -22,6 +27,7 @@ int start_image(spng_ctx* ctx, const PictureInfo* info, uint8_t bit_depth) {
     int result = spng_set_ihdr(ctx, &ihdr);
     if (result == 0) result = spng_set_plte(ctx, &plte);
     if (result == 0) result = spng_set_option(ctx, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+    if (result == 0) result = spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, compression_level);
     if (result == 0)
         result = spng_encode_image(ctx, nullptr, 0, SPNG_FMT_PNG,
                                    SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
