@@ -14,6 +14,7 @@
 struct LoadedPart {
     void* library;
     const KstvPartExports* exports;
+    int memory_file; // the in-memory file it was opened from, or -1
 };
 
 namespace {
@@ -29,9 +30,11 @@ bool write_all(int fd, const void* bytes, uint32_t size) {
     return true;
 }
 
-// Opens the object through an anonymous in-memory file; the descriptor can
-// be closed once the dynamic loader has mapped it.
-void* open_from_memory(const void* object, uint32_t size) {
+// Opens the object through an anonymous in-memory file. The dynamic loader
+// knows an object by its path, /proc/self/fd/N: the descriptor stays open
+// while the part is loaded (*memory_file), so that no later part opened
+// through a reused N is taken for this one.
+void* open_from_memory(const void* object, uint32_t size, int* memory_file) {
     const int fd = memfd_create("kstv-part", MFD_CLOEXEC);
     if (fd < 0) return nullptr;
     void* library = nullptr;
@@ -39,8 +42,14 @@ void* open_from_memory(const void* object, uint32_t size) {
         const std::string path = "/proc/self/fd/" + std::to_string(fd);
         library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
-    close(fd);
+    if (library == nullptr) close(fd);
+    else *memory_file = fd;
     return library;
+}
+
+void close_library(void* library, int memory_file) {
+    dlclose(library);
+    if (memory_file >= 0) close(memory_file);
 }
 
 // Fallback for hosts without in-memory files: a private temporary file,
@@ -71,7 +80,8 @@ bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t ent
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size) {
     if (!elf_image_complete(object, object_size)) return nullptr;
-    void* library = open_from_memory(object, object_size);
+    int memory_file = -1;
+    void* library = open_from_memory(object, object_size, &memory_file);
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;
 
@@ -79,11 +89,11 @@ LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kin
     const KstvPartExports* exports =
         bind != nullptr ? bind(host_services(), header, header_size) : nullptr;
     if (!exports_fit(exports, kind, entry_count)) {
-        dlclose(library);
+        close_library(library, memory_file);
         return nullptr;
     }
-    auto* part = new (std::nothrow) LoadedPart{library, exports};
-    if (part == nullptr) dlclose(library);
+    auto* part = new (std::nothrow) LoadedPart{library, exports, memory_file};
+    if (part == nullptr) close_library(library, memory_file);
     return part;
 }
 
@@ -94,6 +104,6 @@ KstvEntry part_entry(const LoadedPart* part, uint16_t k) {
 
 void part_unload(LoadedPart* part) {
     if (part == nullptr) return;
-    dlclose(part->library);
+    close_library(part->library, part->memory_file);
     delete part;
 }

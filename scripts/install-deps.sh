@@ -4,6 +4,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libsdl2-dev libsdl2-image-dev libncurses-dev libpng-dev zlib1g-dev \
+libspng-dev libtiff-dev libimagequant-dev \
 xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine ghostscript \
 libfreetype-dev fonts-dejavu-core util-linux \
 desktop-file-utils"

@@ -71,6 +71,17 @@ void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t
     }
 }
 
+void pack_pixels(const uint8_t* pixels, uint16_t width, uint16_t bits, uint8_t* packed) {
+    if (bits == 8) {
+        std::memcpy(packed, pixels, width);
+        return;
+    }
+    const unsigned per_byte = 8u / bits, mask = (1u << bits) - 1u;
+    std::memset(packed, 0, (width + per_byte - 1u) / per_byte);
+    for (uint16_t x = 0; x < width; ++x)
+        packed[x / per_byte] |= static_cast<uint8_t>((pixels[x] & mask) << (8 - bits * (x % per_byte + 1)));
+}
+
 uint16_t stored_depth(uint16_t depth) {
     if (depth <= 1) return 1;
     return depth <= 4 ? 4 : 8;

@@ -22,5 +22,8 @@ uint16_t picture_loadable(const PictureInfo& info, uint16_t width, uint16_t heig
 // One byte per pixel from a row packed at 1, 2, 4 or 8 bits, leftmost
 // pixel in the high bits.
 void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t* pixels);
+// The reverse: a row of one byte per pixel packed at 2, 4 or 8 bits (the
+// low bits of each pixel), padding bits 0.
+void pack_pixels(const uint8_t* pixels, uint16_t width, uint16_t bits, uint8_t* packed);
 // Fills the first count entries with a grey ramp from black to white.
 void grey_ramp(uint8_t* palette, uint16_t count);

@@ -1,5 +1,6 @@
 // File > File type: the box marked at the start, and the current file type
 // changed by a press on a box.
+#include <cstring>
 #include <string>
 
 #include "files/command_file_type.h"
@@ -62,6 +63,32 @@ TEST_F(FileTypeTest, AnUnregisteredTypeMarksTheFirstFormatAndStaysUntilABoxIsPre
     start_program(click_box(0) + click_ok());
     set_file_type();
     EXPECT_EQ(current_file_type(), format_table.records[0].extension);
+}
+
+// Header bytes of a registered format (after the signature).
+void register_format(const char* extension, const char* name, uint16_t id) {
+    uint8_t header[KSTV_FORMAT_MODULE_HEADER_SIZE] = {3};
+    std::memcpy(header + FORMAT_HEADER_EXTENSION_AT, extension, 3);
+    std::memcpy(header + FORMAT_HEADER_NAME_AT, name, std::strlen(name));
+    ASSERT_TRUE(fmt_register(header, id));
+}
+
+// The seven formats of the full set lay out one under another, every name
+// on its row, and the last box and "Ok" still work.
+TEST_F(FileTypeTest, SevenFormatsEachShowTheirNameAndBox) {
+    const char* const formats[7][2] = {{"PCX", "PCX image"},      {"BMP", "BMP image"},
+                                       {"GIF", "GIF image"},      {"TIF", "TIFF image"},
+                                       {"LBM", "IFF/LBM image"},  {"MAC", "MacPaint image"},
+                                       {"PNG", "PNG image"}};
+    fmt_clear();
+    for (uint16_t i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(register_format(formats[i][0], formats[i][1], i + 1));
+    start_program(snap("seven.png") + click_box(6) + click_ok());
+    set_file_type();
+    EXPECT_EQ(current_file_type(), "PNG");
+    const Picture shot = snapshot("seven.png");
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(shows_text(shot, 92, 94 + 20 * i, formats[i][1])) << formats[i][1];
+    for (int i = 1; i < 7; ++i) EXPECT_TRUE(box_image(shot, i) == box_image(shot, 1)) << i; // unmarked boxes
+    EXPECT_FALSE(box_image(shot, 0) == box_image(shot, 1));
 }
 
 // No box to mark: the command returns at once (no dialog waits for "Ok").

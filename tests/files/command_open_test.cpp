@@ -9,6 +9,7 @@
 #include "files/command_close.h"
 #include "files/command_open.h"
 #include "files/command_state.h"
+#include "files/picture_save.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
 #include "tests/files/command_fixture.h"
@@ -135,6 +136,27 @@ TEST_F(OpenCommandTest, FailedLoadsLeaveNoPicture) {
         EXPECT_EQ(picture, nullptr);
         EXPECT_EQ(app_state.picture_open, 0);
         EXPECT_TRUE(shows_text(snapshot("box.png"), 104, 90, c.message));
+    }
+}
+
+// Esc while a picture loads stops the load in every format's module.
+TEST_F(OpenCommandTest, EscStopsTheLoadOfEveryFormat) {
+    std::vector<Bytes> tall(400, Bytes(64, 1));
+    PictureInfo info = picture_info(64, 400, 8);
+    auto source = [](void* context, uint16_t y) -> const uint8_t* {
+        const auto& all = *static_cast<const std::vector<Bytes>*>(context);
+        return y < all.size() ? all[y].data() : nullptr;
+    };
+    for (const char* extension : {"PCX", "BMP", "GIF", "TIF", "PNG"}) {
+        const std::string name = std::string("T:\\TALL.") + extension;
+        SCOPED_TRACE(name);
+        // The formats are registered as the program starts.
+        start_program("key Esc\nwait 2\n" + snap("box.png") + click_box_ok + cancel_selector);
+        ASSERT_EQ(save_picture(name.c_str(), &info, source, &tall, nullptr), 0);
+        open_named(name.c_str());
+        EXPECT_EQ(picture, nullptr);
+        EXPECT_EQ(app_state.picture_open, 0);
+        EXPECT_TRUE(shows_text(snapshot("box.png"), 104, 90, "Function cancelled"));
     }
 }
 

@@ -1,8 +1,11 @@
 #include "tests/files/files_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/format_table.h"
+#include "files/picture_load.h"
+#include "files/picture_save.h"
 #include "imagemem/bitmap.h"
 #include "platform/dos_memory.h"
 #include "tests/files/built_resources.h"
@@ -30,6 +33,48 @@ std::vector<std::string> FilesTest::folder_names() const {
     for (const auto& entry : std::filesystem::directory_iterator(drive_.host_dir()))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+PictureRows pattern_rows(uint16_t width, uint16_t height, uint16_t depth) {
+    PictureRows picture{depth, std::vector<Bytes>(height, Bytes(width)), Bytes(768, 0)};
+    const unsigned colours = 1u << depth;
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            picture.rows[y][x] = static_cast<uint8_t>((x * 7 + y * 3 + x * y) % colours);
+    for (unsigned k = 0; k < colours; ++k) {
+        picture.palette[k * 3] = static_cast<uint8_t>(k * 37 + 5);
+        picture.palette[k * 3 + 1] = static_cast<uint8_t>(255 - k);
+        picture.palette[k * 3 + 2] = static_cast<uint8_t>(k * 11);
+    }
+    return picture;
+}
+
+uint16_t FilesTest::save_rows(const std::string& name, const PictureRows& picture) {
+    const auto width = static_cast<uint16_t>(picture.rows.empty() ? 0 : picture.rows[0].size());
+    PictureInfo info = picture_info(width, static_cast<uint16_t>(picture.rows.size()), picture.depth);
+    std::copy_n(picture.palette.begin(), 3u << picture.depth, info.palette);
+    auto source = [](void* context, uint16_t y) -> const uint8_t* {
+        const auto& rows = *static_cast<const std::vector<Bytes>*>(context);
+        return y < rows.size() ? rows[y].data() : nullptr;
+    };
+    auto rows = picture.rows;
+    return save_picture(path(name).c_str(), &info, source, &rows, nullptr);
+}
+
+uint16_t FilesTest::load_rows(const std::string& name, PictureRows* picture) {
+    PictureInfo info{};
+    PictureLoad load{false, nullptr, {}, nullptr, false};
+    const uint16_t result = load_picture(&info, path(name).c_str(), &load);
+    if (result != 0) return result;
+    picture->depth = info.bits_per_pixel;
+    picture->rows.assign(info.height, Bytes());
+    for (uint16_t y = 0; y < info.height; ++y) {
+        const uint8_t* row = bitmap_get_row(y, load.picture);
+        picture->rows[y].assign(row, row + info.width);
+    }
+    picture->palette.assign(load.palette, load.palette + 768);
+    bitmap_release(load.picture);
+    return result;
 }
 
 namespace {

@@ -12,6 +12,19 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// A picture as the program holds it: one byte per pixel, rows top first.
+struct PictureRows {
+    uint16_t depth = 0;
+    std::vector<Bytes> rows;
+    Bytes palette = Bytes(768, 0); // red, green, blue; 2^depth entries used
+
+    bool operator==(const PictureRows&) const = default;
+};
+
+// A picture of 2^depth colours whose pixels use every colour in a mixed
+// pattern and whose palette entries all differ.
+PictureRows pattern_rows(uint16_t width, uint16_t height, uint16_t depth);
+
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -20,6 +33,12 @@ protected:
     void write_file(const std::string& name, const Bytes& bytes);
     Bytes read_file(const std::string& name);
     std::string path(const std::string& name) const { return drive_.dos(name); }
+    // Saves the picture through save_picture (the module of the name's
+    // extension, the configuration's option word): the result.
+    uint16_t save_rows(const std::string& name, const PictureRows& picture);
+    // Loads the file through load_picture without ordering the palette:
+    // the result, and on success the picture with the palette as loaded.
+    uint16_t load_rows(const std::string& name, PictureRows* picture);
     // Names in the drive's folder.
     std::vector<std::string> folder_names() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "abi/picture_info.h"
 #include "files/format_table.h"
@@ -51,11 +52,12 @@ using FormatModules = FilesTest;
 int unload_calls = 0;
 void count_unload() { ++unload_calls; }
 
-TEST_F(FormatModules, TheBuiltResourceFileRegistersItsFormatsInOrder) {
-    const char* const extensions[] = {"PCX", "BMP", "LBM", "MAC"};
-    ASSERT_EQ(format_table.count, 4);
-    for (int i = 0; i < format_table.count; ++i) EXPECT_STREQ(format_table.records[i].extension, extensions[i]);
-    EXPECT_EQ(fmt_lookup("C:\\PIC.XYZ"), nullptr);
+TEST_F(FormatModules, TheBuiltResourceFileRegistersItsFormatsInResourceOrder) {
+    const std::vector<std::string> expected = {"PCX", "BMP", "GIF", "TIF", "LBM", "MAC", "PNG"};
+    std::vector<std::string> registered;
+    for (int i = 0; i < format_table.count; ++i) registered.emplace_back(format_table.records[i].extension);
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(fmt_lookup("C:\\PIC.JPG"), nullptr);
 }
 
 TEST_F(FormatModules, LookupLoadsOnceAndUnloadOthersKeepsThePathsModule) {

@@ -1,4 +1,4 @@
-// Pictures exchanged with outside tools (ImageMagick and Debian's Pillow):
+// Pictures exchanged with outside tools (ImageMagick, netpbm and Debian's Pillow):
 // what they write opens here with the same colours at every pixel, and
 // what the modules write opens there the same way. Colours are compared
 // through PPM files that the tools themselves write.
@@ -8,6 +8,11 @@
 #include <string>
 
 #include "tests/files/interop_fixture.h"
+#include "files/picture_load.h"
+#include "files/picture_save.h"
+#include "imagemem/bitmap.h"
+#include "resources/config_block.h"
+#include "tests/files/files_fixture.h"
 
 namespace {
 
@@ -37,7 +42,14 @@ TEST_F(Interop, PicturesThatImageMagickWritesOpenWithTheirColours) {
                  {256, "-type Palette PCX:", "IM256.PCX"}, {2, "-type Palette BMP3:", "IM2.BMP"},
                  {16, "-type Palette BMP3:", "IM16.BMP"},  {256, "-type Palette BMP3:", "IM256.BMP"},
                  {256, "-type Palette -compress RLE BMP3:", "IMRLE8.BMP"},
-                 {16, "-type Palette -compress RLE BMP3:", "IMRLE4.BMP"}};
+                 {16, "-type Palette -compress RLE BMP3:", "IMRLE4.BMP"},
+                 {2, "-type Palette GIF:", "IM2.GIF"},     {4, "-type Palette GIF:", "IM4.GIF"},
+                 {16, "-type Palette GIF:", "IM16.GIF"},   {256, "-type Palette -interlace GIF GIF:", "IMLACE.GIF"},
+                 {2, "-type Palette PNG8:", "IM2.PNG"},    {4, "-type Palette PNG8:", "IM4.PNG"},
+                 {16, "-type Palette PNG8:", "IM16.PNG"},  {256, "-type Palette -interlace PNG PNG8:", "IMLACE.PNG"},
+                 {2, "-type Palette TIFF:", "IM2.TIF"},    {4, "-type Palette -compress LZW TIFF:", "IM4.TIF"},
+                 {16, "-type Palette -compress None TIFF:", "IM16.TIF"},
+                 {256, "-type Palette -compress Zip -define tiff:tile-geometry=16x16 TIFF:", "IMTILE.TIF"}};
     for (const auto& c : cases) {
         const Rgb expected = expected_picture(c.colours);
         write_ppm(drive_.host("REF.PPM"), expected);
@@ -51,7 +63,7 @@ TEST_F(Interop, PicturesThatImageMagickWritesOpenWithTheirColours) {
 
 TEST_F(Interop, PicturesThatPillowWritesOpenWithTheirColours) {
     for (unsigned colours : {2u, 256u})
-        for (const char* extension : {"PCX", "BMP"}) {
+        for (const char* extension : {"PCX", "BMP", "GIF", "PNG", "TIF"}) {
             const std::string name = "PIL" + std::to_string(colours) + "." + extension;
             ASSERT_EQ(run(python(pillow_writer(colours, drive_.host(name)))), 0) << name;
             const Rgb pillow = theirs(python("from PIL import Image\nImage.open('" + drive_.host(name) +
@@ -65,8 +77,8 @@ TEST_F(Interop, PicturesThatPillowWritesOpenWithTheirColours) {
 }
 
 TEST_F(Interop, PicturesTheModulesWriteOpenInImageMagickAndPillow) {
-    for (uint16_t depth : {uint16_t{1}, uint16_t{4}, uint16_t{8}})
-        for (const char* extension : {"PCX", "BMP"}) {
+    for (uint16_t depth : {uint16_t{1}, uint16_t{2}, uint16_t{4}, uint16_t{8}})
+        for (const char* extension : {"PCX", "BMP", "GIF", "PNG", "TIF"}) {
             const std::string name = "OURS" + std::to_string(depth) + "." + extension;
             save_ours(name, depth);
             Rgb expected = expected_picture(1u << depth);
@@ -98,6 +110,59 @@ TEST_F(Interop, PicturesTheModulesWriteOpenInImageMagickAndPillow) {
             }
             EXPECT_EQ(theirs(python(script), "PIL.PPM"), expected) << name << " in Pillow";
         }
+}
+
+TEST_F(Interop, NetpbmReadsAndWritesTheSamePictures) {
+    const struct {
+        const char* extension;
+        const char* to_ppm;   // a file of that format to a PPM on standard output
+        const char* from_ppm; // a PPM on standard input to a file of that format
+    } tools[] = {{"GIF", "giftopnm", "pamtogif -quiet"}, {"PNG", "pngtopnm", "pnmtopng -quiet"},
+                 {"TIF", "tifftopnm", "pamtotiff -quiet"}};
+    for (const auto& tool : tools)
+        for (uint16_t depth : {uint16_t{1}, uint16_t{4}, uint16_t{8}}) {
+            const Rgb expected = expected_picture(1u << depth);
+            const std::string ours_name = "NP" + std::to_string(depth) + "." + tool.extension;
+            save_ours(ours_name, depth);
+            EXPECT_EQ(theirs(std::string(tool.to_ppm) + " -quiet " + drive_.host(ours_name) + " > " +
+                                 drive_.host("NP.PPM"),
+                             "NP.PPM"),
+                      expected)
+                << ours_name << " in netpbm";
+            write_ppm(drive_.host("REF.PPM"), expected);
+            const std::string theirs_name = "THEIRS" + std::to_string(depth) + "." + tool.extension;
+            ASSERT_EQ(run("pnmcolormap " + std::to_string(1u << depth) + " " + drive_.host("REF.PPM") + " > " +
+                          drive_.host("MAP.PPM") + " 2>/dev/null && pnmremap -nofloyd -mapfile=" +
+                          drive_.host("MAP.PPM") + " " + drive_.host("REF.PPM") + " 2>/dev/null | " +
+                          tool.from_ppm + " > " + drive_.host(theirs_name)),
+                      0)
+                << theirs_name;
+            EXPECT_EQ(ours(theirs_name), expected) << theirs_name << " from netpbm";
+        }
+}
+
+// What the option words change is what other readers see: the GIF version
+// in the header, the TIFF compression tag.
+TEST_F(Interop, OptionWordsChangeWhatOutsideReadersSee) {
+    const ConfigBlock saved = config_block;
+    const struct {
+        uint16_t gif_flags, tiff_flags;
+        const char* version;   // Pillow's reading of the GIF header
+        const char* compression; // ImageMagick's reading of the TIFF tag (RLE: PackBits)
+    } cases[] = {{0x1000, 0x0010, "GIF87a", "None"}, {0, 0, "GIF89a", "RLE"}};
+    for (const auto& c : cases) {
+        config_block.gif_flags = c.gif_flags;
+        config_block.tiff_flags = c.tiff_flags;
+        save_ours("OPT.GIF", 8);
+        save_ours("OPT.TIF", 8);
+        EXPECT_EQ(run(python("from PIL import Image\nassert Image.open('" + drive_.host("OPT.GIF") +
+                             "').info['version'] == b'" + c.version + "'\n")),
+                  0)
+            << c.version;
+        EXPECT_EQ(run("test \"$(identify -format %C " + drive_.host("OPT.TIF") + ")\" = " + c.compression), 0)
+            << c.compression;
+    }
+    config_block = saved;
 }
 
 } // namespace

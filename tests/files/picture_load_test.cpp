@@ -71,7 +71,7 @@ TEST_F(LoadPicture, RefusalsLeaveNoPicture) {
     write_file("WIDE.BMP", too_wide);
     write_file("CUT.BMP", rows_cut);
     write_file("JUNK.PCX", Bytes(300, 0x55));
-    write_file("PIC.GIF", Bytes(300, 0x55));
+    write_file("PIC.JPG", Bytes(300, 0x55));
     const struct {
         const char* name;
         uint16_t expected;
@@ -80,7 +80,7 @@ TEST_F(LoadPicture, RefusalsLeaveNoPicture) {
                  {"CUT.BMP", PICTURE_ERROR_BAD_DATA},
                  {"JUNK.PCX", PICTURE_ERROR_OPEN},
                  {"NONE.PCX", PICTURE_ERROR_OPEN},
-                 {"PIC.GIF", PICTURE_ERROR_NO_MODULE}};
+                 {"PIC.JPG", PICTURE_ERROR_NO_MODULE}};
     for (const auto& c : cases) {
         PictureInfo info{};
         PictureLoad load{false, nullptr, {}, nullptr, false};

@@ -109,7 +109,7 @@ TEST_F(SavePicture, AReadOnlyTargetIsACreateErrorAndStays) {
 TEST_F(SavePicture, NoModuleForTheExtension) {
     Rows rows{{Bytes(4, 0)}};
     const PictureInfo info = info_for(4, 1, 8);
-    EXPECT_EQ(save_picture(path("PIC.GIF").c_str(), &info, give_row, &rows, nullptr), PICTURE_ERROR_NO_MODULE);
+    EXPECT_EQ(save_picture(path("PIC.JPG").c_str(), &info, give_row, &rows, nullptr), PICTURE_ERROR_NO_MODULE);
     EXPECT_TRUE(folder_names().empty());
 }
 

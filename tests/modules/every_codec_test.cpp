@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "modules/bmp/bmp_codec.h"
+#include "modules/gif/gif_codec.h"
 #include "modules/iff/iff_codec.h"
 #include "modules/macpaint/macpaint_codec.h"
 #include "modules/pcx/pcx_codec.h"
+#include "modules/png/png_codec.h"
+#include "modules/tif/tif_codec.h"
 #include "tests/modules/codec_fixture.h"
 
 namespace {
@@ -15,7 +18,8 @@ struct Format {
     const char* extension;
 };
 
-const Format formats[] = {{&pcx_codec, "PCX"}, {&bmp_codec, "BMP"}, {&iff_codec, "LBM"}, {&macpaint_codec, "MAC"}};
+const Format formats[] = {{&pcx_codec, "PCX"}, {&bmp_codec, "BMP"}, {&gif_codec, "GIF"}, {&tif_codec, "TIF"},
+                          {&iff_codec, "LBM"}, {&macpaint_codec, "MAC"}, {&png_codec, "PNG"}};
 
 using EveryCodec = CodecTest;
 

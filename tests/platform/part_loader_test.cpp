@@ -53,6 +53,20 @@ TEST(PartLoader, SameObjectServesTwoHeaders) {
     part_unload(b);
 }
 
+// The dynamic loader knows objects by path; each load has its own, so a
+// part loaded while another is loaded is never taken for that one.
+TEST(PartLoader, EveryLoadIsItsOwnCopy) {
+    const std::vector<char> object = echo_part_bytes();
+    unsigned char header[1] = {0};
+    LoadedPart* first = load(object, header, 1);
+    LoadedPart* second = load(object, header, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(part_entry(first, 2), part_entry(second, 2));
+    part_unload(first);
+    part_unload(second);
+}
+
 TEST(PartLoader, RefusesWhatDoesNotFit) {
     const std::vector<char> object = echo_part_bytes();
     const std::vector<char> garbage(4096, 'x');

@@ -1,6 +1,7 @@
 // kstvconv: converts picture files between the installed formats.
 //   kstvconv [-r FILE.RES] IN OUT   convert IN into OUT, by their extensions
 //   kstvconv [-r FILE.RES] -i IN    read IN whole and describe it
+//   --colours N [--no-dither]       a truecolour IN becomes N colours or fewer
 // The resource file defaults to KSTV.RES beside the program. Paths are host
 // paths; OUT keeps the name it is given. Errors name the file they concern
 // and are reported with the paint program's messages; the exit status is 1.
@@ -12,14 +13,16 @@
 #include <vector>
 
 #include "platform/dos_path.h"
+#include "abi/picture_info.h"
 #include "tools/convert/convert.h"
 #include "tools/convert/host_output.h"
+#include "tools/convert/truecolour_convert.h"
 #include "ui/messages.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: kstvconv [-r FILE.RES] IN OUT\n"
+    std::fprintf(stderr, "usage: kstvconv [-r FILE.RES] [--colours N [--no-dither]] IN OUT\n"
                          "       kstvconv [-r FILE.RES] -i IN\n");
     return 2;
 }
@@ -62,6 +65,8 @@ bool check_format(const std::string& host, const char* use, std::string* error) 
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    TruecolourRequest truecolour;
+    if (!take_truecolour_options(&args, &truecolour)) return usage();
     std::string resources = default_resources();
     if (args.size() >= 2 && args[0] == "-r") {
         resources = args[1];
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
     }
     std::string summary;
     ConvertResult result = convert_picture(in, out.dos_path, &summary);
+    if (!describe && result.error == PICTURE_ERROR_TOO_MANY_COLOURS && truecolour.colours != 0)
+        result = {convert_truecolour(in_host, out.dos_path, truecolour, &summary), true};
     converter_close_resources();
     if (!describe && result.error == 0) result = {output_commit(out), true};
     else if (!describe) output_discard(out);

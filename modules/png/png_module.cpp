@@ -1,0 +1,8 @@
+// The PNG format module.
+#include "modules/common/module_binding.h"
+#include "modules/png/png_codec.h"
+
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
+                                                                  void*, uint32_t) {
+    return FormatModuleBinding<png_codec>::bind(host);
+}
