@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/banner.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "platform/text_screen.h"
 #include "resources/config_block.h"

@@ -7,7 +7,7 @@
 #include "files/command_state.h"
 #include "files/picture_save.h"
 #include "paint/selection_commands.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_file.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"

@@ -9,7 +9,7 @@
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_menu.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
 #include "screen/pointer_shapes.h"

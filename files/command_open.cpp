@@ -7,7 +7,7 @@
 #include "files/command_load.h"
 #include "files/command_state.h"
 #include "files/format_table.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path.h"
 #include "resources/config_block.h"

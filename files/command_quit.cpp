@@ -1,7 +1,7 @@
 #include "files/command_quit.h"
 
 #include "files/command_close.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 

@@ -8,7 +8,6 @@
 #include "ui/file_selector_path.h"
 #include "ui/message_box.h"
 
-char picture_name[picture_name_size] = "";
 FileCommandHooks file_command_hooks = {};
 
 namespace {

@@ -1,14 +1,12 @@
-// What the picture commands share: the picture's name and folder, the
-// current file type, the program's own steps they call, and the file
+// What the picture commands share: the picture's folder, the current file
+// type, the program's own steps they call, and the file
 // paths they build from these.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// The picture's file name without folder and extension; empty: untitled.
-constexpr size_t picture_name_size = 9;
-extern char picture_name[picture_name_size];
+#include "document/document.h"
 
 // The steps of the program above this layer that the commands run; the
 // program fills them at start-up.

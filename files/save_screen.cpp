@@ -6,7 +6,7 @@
 #include "files/clipboard_window_selector.h"
 #include "files/format_table.h"
 #include "files/picture_save.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_file.h"
 #include "platform/dos_memory.h"
 #include "resources/config_block.h"

@@ -1,7 +1,7 @@
 #include "paint/selection_transform_subject.h"
 
 #include "paint/selection_float.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 
 TransformSubject floating_transform_subject() {
     return {&selection.image, selection.rect, canvas_place.window, redraw_selection, replace_selection};

@@ -3,7 +3,7 @@
 #include "paint/text_font_table.h"
 #include "paint/text_menu.h"
 #include "paint/tool_dispatch.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"

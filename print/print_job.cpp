@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "imagemem/bitmap.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "print/print_stream.h"
 #include "print/printer_port.h"

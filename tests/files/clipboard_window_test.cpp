@@ -13,7 +13,7 @@
 #include "files/command_state.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "tests/files/command_fixture.h"
 #include "ui/menu_static.h"
 

@@ -6,7 +6,7 @@
 #include "app/directories.h"
 #include "files/command_open.h"
 #include "files/command_state.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "resources/config_block.h"
 #include "tests/files/command_fixture.h"
 #include "imagemem/bitmap.h"

@@ -10,7 +10,7 @@
 #include "files/picture_load.h"
 #include "files/save_screen.h"
 #include "imagemem/bitmap.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 #include "resources/config_block.h"
 #include "screen/keys.h"

@@ -1,0 +1,7 @@
+#include "document/document.h"
+
+AppState app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+Bitmap* picture = nullptr;
+uint8_t current_palette[768] = {};
+char picture_name[picture_name_size] = "";
+CanvasPlace canvas_place = {};
