@@ -4,7 +4,7 @@
 #include "imageops/gradient.h"
 #include "imageops/grid_settings.h"
 #include "imageops/line_width.h"
-#include "imageops/line_width_command.h"
+#include "commands/line_width_command.h"
 #include "paint/brush_set.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"

@@ -4,7 +4,7 @@
 #include "app/main_loop.h"
 #include "app/menu_setup.h"
 #include "app/program_steps.h"
-#include "files/command_open.h"
+#include "commands/command_open.h"
 #include "screen/startup_display.h"
 
 // Entries are filled as the subsystems that provide them are built in.

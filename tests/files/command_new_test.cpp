@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "files/command_new.h"
-#include "files/command_state.h"
+#include "commands/command_new.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/tool_state.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/directories.h"
-#include "files/command_open.h"
-#include "files/command_state.h"
+#include "commands/command_open.h"
+#include "commands/command_state.h"
 #include "document/document.h"
 #include "resources/config_block.h"
 #include "tests/files/command_fixture.h"

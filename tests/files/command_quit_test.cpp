@@ -1,7 +1,7 @@
 // File > Quit: which question it asks, and when the program ends.
 #include <string>
 
-#include "files/command_quit.h"
+#include "commands/command_quit.h"
 #include "paint/tool_state.h"
 #include "imagemem/bitmap.h"
 #include "tests/files/command_fixture.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "files/command_close.h"
-#include "files/command_open.h"
-#include "files/command_save.h"
-#include "files/command_state.h"
+#include "commands/command_close.h"
+#include "commands/command_open.h"
+#include "commands/command_save.h"
+#include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "paint/text_menu.h"
 #include "paint/tool_state.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "imageops/colour_cube.h"
-#include "imageops/palette_editor.h"
+#include "commands/palette_editor.h"
 #include "imageops/palette_file.h"
-#include "imageops/palette_file_commands.h"
+#include "commands/palette_file_commands.h"
 #include "platform/dos_memory.h"
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"

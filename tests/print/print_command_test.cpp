@@ -1,4 +1,4 @@
-#include "print/print_command.h"
+#include "commands/print_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/new_dialog.h"
+#include "commands/new_dialog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "files/clipboard_window.h"
+#include "commands/clipboard_window.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "abi/picture_info.h"
-#include "files/clipboard_export.h"
-#include "files/clipboard_import.h"
+#include "commands/clipboard_export.h"
+#include "commands/clipboard_import.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_menu.h"

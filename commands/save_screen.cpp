@@ -1,9 +1,9 @@
-#include "files/save_screen.h"
+#include "commands/save_screen.h"
 
 #include <cstring>
 #include <string>
 
-#include "files/clipboard_window_selector.h"
+#include "commands/clipboard_window_selector.h"
 #include "files/format_table.h"
 #include "files/picture_save.h"
 #include "document/document.h"

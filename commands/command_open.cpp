@@ -1,11 +1,11 @@
-#include "files/command_open.h"
+#include "commands/command_open.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "files/command_load.h"
-#include "files/command_state.h"
+#include "commands/command_load.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "document/document.h"
 #include "platform/dos_names.h"

@@ -1,7 +1,7 @@
-#include "files/command_close.h"
+#include "commands/command_close.h"
 
-#include "files/command_save.h"
-#include "files/command_state.h"
+#include "commands/command_save.h"
+#include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "imageops/colour_cube.h"
 #include "paint/text_menu.h"

@@ -1,13 +1,13 @@
-#include "imageops/palette_editor.h"
+#include "commands/palette_editor.h"
 
 #include <cstring>
 #include <initializer_list>
 
 #include "imageops/colour_cube.h"
-#include "imageops/palette_colour_editor.h"
+#include "commands/palette_colour_editor.h"
 #include "imageops/palette_file.h"
-#include "imageops/palette_file_commands.h"
-#include "imageops/palette_swatches.h"
+#include "commands/palette_file_commands.h"
+#include "commands/palette_swatches.h"
 #include "platform/dos_memory.h"
 #include "screen/coordinate.h"
 #include "screen/pointer_shapes.h"

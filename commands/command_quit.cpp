@@ -1,6 +1,6 @@
-#include "files/command_quit.h"
+#include "commands/command_quit.h"
 
-#include "files/command_close.h"
+#include "commands/command_close.h"
 #include "document/document.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"

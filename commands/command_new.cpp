@@ -1,10 +1,10 @@
-#include "files/command_new.h"
+#include "commands/command_new.h"
 
 #include <cstring>
 
 #include "abi/picture_info.h"
-#include "files/command_state.h"
-#include "files/new_dialog.h"
+#include "commands/command_state.h"
+#include "commands/new_dialog.h"
 #include "files/picture_palette.h"
 #include "imagemem/bitmap.h"
 #include "paint/tool_state.h"

@@ -1,9 +1,9 @@
-#include "files/command_file_type.h"
+#include "commands/command_file_type.h"
 
 #include <cstring>
 #include <new>
 
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "platform/dos_memory.h"
 #include "screen/coordinate.h"

@@ -1,8 +1,8 @@
-#include "files/clipboard_window_selector.h"
+#include "commands/clipboard_window_selector.h"
 
 #include <cstring>
 
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "resources/config_block.h"
 #include "ui/file_selector_path.h"
 

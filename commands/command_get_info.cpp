@@ -1,10 +1,10 @@
-#include "files/command_get_info.h"
+#include "commands/command_get_info.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "files/file_time_text.h"
 #include "files/format_table.h"
 #include "files/message_fill.h"

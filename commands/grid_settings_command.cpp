@@ -1,4 +1,4 @@
-#include "imageops/grid_settings_command.h"
+#include "commands/grid_settings_command.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "imageops/palette_swatches.h"
+#include "commands/palette_swatches.h"
 
 #include "screen/coordinate.h"
 #include "screen/luminance.h"

@@ -1,10 +1,10 @@
-#include "files/clipboard_export.h"
+#include "commands/clipboard_export.h"
 
 #include <cstring>
 #include <string>
 
-#include "files/clipboard_window_selector.h"
-#include "files/command_state.h"
+#include "commands/clipboard_window_selector.h"
+#include "commands/command_state.h"
 #include "files/picture_save.h"
 #include "paint/selection_commands.h"
 #include "document/document.h"

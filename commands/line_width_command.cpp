@@ -1,4 +1,4 @@
-#include "imageops/line_width_command.h"
+#include "commands/line_width_command.h"
 
 #include "imageops/line_width.h"
 #include "ui/menu_static.h"

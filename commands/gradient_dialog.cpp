@@ -1,4 +1,4 @@
-#include "imageops/gradient_dialog.h"
+#include "commands/gradient_dialog.h"
 
 #include <cstdio>
 #include <cstdlib>

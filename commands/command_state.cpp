@@ -1,4 +1,4 @@
-#include "files/command_state.h"
+#include "commands/command_state.h"
 
 #include <cstring>
 

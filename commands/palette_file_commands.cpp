@@ -1,4 +1,4 @@
-#include "imageops/palette_file_commands.h"
+#include "commands/palette_file_commands.h"
 
 #include "imageops/palette_file.h"
 #include "resources/config_block.h"

@@ -1,10 +1,10 @@
-#include "files/clipboard_import.h"
+#include "commands/clipboard_import.h"
 
 #include <cstring>
 #include <string>
 
-#include "files/clipboard_window_selector.h"
-#include "files/command_state.h"
+#include "commands/clipboard_window_selector.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"

@@ -1,8 +1,8 @@
-#include "files/command_load.h"
+#include "commands/command_load.h"
 
 #include <cstring>
 
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "files/picture_load.h"
 #include "paint/tool_state.h"

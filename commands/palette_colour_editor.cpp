@@ -1,4 +1,4 @@
-#include "imageops/palette_colour_editor.h"
+#include "commands/palette_colour_editor.h"
 
 #include <cstdio>
 

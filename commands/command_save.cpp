@@ -1,8 +1,8 @@
-#include "files/command_save.h"
+#include "commands/command_save.h"
 
 #include <string>
 
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "files/picture_save.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
