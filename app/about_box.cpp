@@ -15,7 +15,7 @@
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 char about_lines[6][28] = {

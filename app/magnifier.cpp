@@ -16,7 +16,7 @@
 #include "ui/menu.h"
 #include "ui/menu_colour.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/scroll_bar.h"
 #include "ui/window.h"
 

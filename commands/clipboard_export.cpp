@@ -10,7 +10,7 @@
 #include "document/document.h"
 #include "platform/dos_file.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "screen/pointer_shapes.h"
 #include "screen/screen_driver.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/menu_colour.h"
 #include "ui/menu_static.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/hit_test.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/row_choice.h"
 #include "ui/window.h"
 

@@ -18,7 +18,7 @@
 #include "ui/file_selector_path.h"
 #include "ui/hit_test.h"
 #include "ui/label.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "resources/resource_handle.h"
 #include "screen/pointer_shapes.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

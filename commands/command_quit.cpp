@@ -3,7 +3,7 @@
 #include "commands/command_close.h"
 #include "document/document.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screen/pointer_shapes.h"
 #include "ui/file_selector.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ui/hit_test.h"
 #include "ui/key_filters.h"
 #include "ui/label.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/key_filters.h"
 #include "ui/label.h"
 #include "ui/menu_static.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

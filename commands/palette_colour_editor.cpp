@@ -9,7 +9,7 @@
 #include "ui/drawing.h"
 #include "ui/hit_test.h"
 #include "ui/label.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"
 #include "ui/window.h"

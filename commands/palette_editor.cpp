@@ -17,7 +17,7 @@
 #include "ui/drawing.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "commands/palette_swatches.h"
 
 #include "screen/coordinate.h"
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "screen/screen_driver.h"
 #include "ui/drawing.h"
 #include "ui/font_glyph.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

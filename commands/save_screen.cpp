@@ -14,7 +14,7 @@
 #include "screen/pointer_shapes.h"
 #include "ui/drawing.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/support_file_chooser.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/progress.h"
 
 namespace {

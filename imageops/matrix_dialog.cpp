@@ -7,7 +7,7 @@
 #include "ui/drawing.h"
 #include "ui/hit_test.h"
 #include "ui/label.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/row_choice.h"
 #include "ui/window.h"
 

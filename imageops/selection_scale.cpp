@@ -6,7 +6,7 @@
 #include "imagemem/bitmap.h"
 #include "imageops/selection_transform_work.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/key_filters.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "abi/picture_info.h"
 #include "imagemem/bitmap.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

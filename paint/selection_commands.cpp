@@ -10,7 +10,7 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 Clipboard clipboard = {};
 

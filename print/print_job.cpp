@@ -11,7 +11,7 @@
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
 #include "screen/pointer_shapes.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/progress.h"
 
 namespace {

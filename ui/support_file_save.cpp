@@ -4,7 +4,7 @@
 
 #include "platform/dos_file.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "imageops/colour_cube.h"
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "platform/dos_memory.h"
 #include "screen/colours.h"
 #include "tests/paint/paint_screen.h"

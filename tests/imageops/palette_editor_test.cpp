@@ -15,7 +15,7 @@
 #include "tests/paint/paint_screen.h"
 #include "tests/support/temp_drive.h"
 #include "ui/button.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

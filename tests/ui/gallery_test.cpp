@@ -13,7 +13,7 @@
 #include "ui/label.h"
 #include "ui/list.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/progress.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"

@@ -12,7 +12,7 @@
 #include "screen/events.h"
 #include "screen/screen_driver.h"
 #include "ui/hit_test.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 void UiTest::SetUp() {

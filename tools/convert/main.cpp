@@ -13,7 +13,7 @@
 #include "platform/dos_path.h"
 #include "tools/convert/convert.h"
 #include "tools/resbuild/host_resource_file.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

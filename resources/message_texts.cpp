@@ -1,5 +1,5 @@
 // The built-in texts of the message slots, in slot order.
-#include "ui/message_texts.h"
+#include "resources/message_texts.h"
 
 const char* const builtin_messages[message_count] = {
     /*   0 */ "Ok",

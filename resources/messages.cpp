@@ -1,8 +1,8 @@
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 #include <cstring>
 
-#include "ui/message_texts.h"
+#include "resources/message_texts.h"
 
 namespace {
 
