@@ -11,7 +11,7 @@
 #include "paint/selection_menu.h"
 #include "document/document.h"
 #include "platform/dos_memory.h"
-#include "screen/colours.h"
+#include "imagemem/nearest_colour.h"
 #include "screen/pointer_shapes.h"
 #include "screen/screen_driver.h"
 #include "ui/message_box.h"

@@ -1,7 +1,7 @@
 #include "imageops/colour_cube.h"
 
 #include "platform/dos_memory.h"
-#include "screen/colours.h"
+#include "imagemem/nearest_colour.h"
 #include "resources/messages.h"
 #include "ui/progress.h"
 

@@ -9,7 +9,7 @@
 #include "imageops/colour_cube.h"
 #include "imagemem/luminance.h"
 #include "platform/dos_memory.h"
-#include "screen/colours.h"
+#include "imagemem/nearest_colour.h"
 #include "tests/paint/paint_screen.h"
 
 namespace {
