@@ -22,8 +22,6 @@
 #include "imageops/colour_cube.h"
 #include "commands/palette_editor.h"
 #include "commands/palette_file_commands.h"
-#include "imageops/selection_filter.h"
-#include "imageops/selection_scale.h"
 #include "paint/brush_editor.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
@@ -32,6 +30,7 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "commands/print_command.h"
+#include "commands/selection_operations.h"
 #include "resources/config_block.h"
 #include "screen/colours.h"
 #include "ui/menu_colour.h"
@@ -77,7 +76,7 @@ void with_picture(uint16_t index, uint16_t buttons) {
 template <void (*filter)(const FilterSubject&)>
 void filter_selection(uint16_t, uint16_t) {
     if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
-    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection});
+    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection, nullptr});
 }
 
 // Transforms and Scale of the floating selection image, while a picture

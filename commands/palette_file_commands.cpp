@@ -21,7 +21,7 @@ bool write(const char* path, const void* palette) {
 } // namespace
 
 bool load_palette(uint8_t* palette) {
-    char chosen[palette_path_size];
+    char chosen[support_path_size];
     return choose_support_file(folder(), support_extension(config_block.palette_ext), selector(),
                                chosen, sizeof chosen) &&
            read_palette_file(chosen, palette);

@@ -5,11 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/support_file_save.h"
-
 constexpr const char* palette_file_description = "16/256 colour palette";
 constexpr uint16_t palette_bytes = 768;
-constexpr size_t palette_path_size = support_path_size;
 
 // Reads the first "CMAP" entry of any resource file, whatever its id, when
 // it holds at least 768 bytes; only those are read. The palette changes

@@ -1,10 +1,10 @@
-// The "Set scale factor" dialog of ask_scale_factors.
+#include "imageops/selection_scale_dialog.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "imageops/selection_scale.h"
 #include "screen/coordinate.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr Rect frame = {56, 48, 288, 180};
 constexpr int16_t field_capacity = 7;
 constexpr uint16_t msg_horizontal = 45, msg_vertical = 46, msg_set_scale_factor = 55,
-                   msg_anamorphic = 56, msg_bad_value = 57;
+                   msg_anamorphic = 56;
 constexpr double smallest_factor = 0.1, largest_factor = 10.0;
 
 struct FactorField {

@@ -3,6 +3,7 @@
 #include "paint/selection_float.h"
 #include "document/document.h"
 
+// The commands that run an operation give it their signs of work.
 TransformSubject floating_transform_subject() {
-    return {&selection.image, selection.rect, canvas_place.window, redraw_selection, replace_selection};
+    return {&selection.image, selection.rect, canvas_place.window, redraw_selection, replace_selection, nullptr};
 }

@@ -19,6 +19,8 @@ enum MessageSlot : uint16_t {
     msg_save_changes_before = 34,
     msg_quitting = 35,
     msg_closing = 53,
+    msg_bad_value = 57,
+    msg_area_too_large = 58,
     msg_unknown_error = 100,
     msg_wait = 111,
     msg_hit_esc = 112,

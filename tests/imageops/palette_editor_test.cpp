@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/interface_work_signs.h"
 #include "imageops/colour_cube.h"
 #include "commands/palette_editor.h"
 #include "imageops/palette_file.h"
@@ -162,7 +163,7 @@ TEST_F(PaletteEditorTest, CancelPutsBackColoursPaletteAndScreen) {
 }
 
 TEST_F(PaletteEditorTest, OkStoresTheEditedColourAndDropsTheCube) {
-    ASSERT_TRUE(order_palette(palette.data(), 16));
+    ASSERT_TRUE(order_palette(palette.data(), 16, interface_work_signs));
     DialogScript script;
     script.click(swatch_x(9) + 4, swatch_y(9) + 4, 1);
     click_button(script, edit_button);
