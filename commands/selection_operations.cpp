@@ -2,9 +2,9 @@
 
 #include "abi/picture_info.h"
 #include "commands/interface_work_signs.h"
-#include "imageops/matrix_dialog.h"
+#include "commands/matrix_dialog.h"
 #include "imageops/selection_scale.h"
-#include "imageops/selection_scale_dialog.h"
+#include "commands/selection_scale_dialog.h"
 #include "resources/messages.h"
 #include "ui/message_box.h"
 

@@ -8,7 +8,7 @@
 
 #include "commands/selection_operations.h"
 #include "imageops/colour_cube.h"
-#include "imageops/matrix_dialog.h"
+#include "commands/matrix_dialog.h"
 #include "imageops/selection_filter_rules.h"
 #include "platform/ems_manager.h"
 #include "platform/xms_driver.h"

@@ -6,7 +6,7 @@
 
 #include "commands/selection_operations.h"
 #include "imageops/selection_scale.h"
-#include "imageops/selection_scale_dialog.h"
+#include "commands/selection_scale_dialog.h"
 #include "tests/imageops/selection_transform_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "imageops/matrix_dialog.h"
+#include "commands/matrix_dialog.h"
 
 #include "screen/coordinate.h"
 #include "ui/button.h"

@@ -1,4 +1,4 @@
-#include "imageops/selection_scale_dialog.h"
+#include "commands/selection_scale_dialog.h"
 
 #include <cstdio>
 #include <cstdlib>
