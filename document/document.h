@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "abi/bitmap.h"
-#include "screen/events.h"
+#include "imagemem/geometry.h"
 
 constexpr int16_t no_tool = -1;
 

@@ -2,7 +2,6 @@
 // holding one "CMAP" entry, id 0, of the 768 bytes of a palette (all 256
 // red, green, blue triples whatever the picture's depth).
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 constexpr const char* palette_file_description = "16/256 colour palette";

@@ -4,7 +4,7 @@
 #pragma once
 #include "abi/bitmap.h"
 #include "imageops/work_signs.h"
-#include "screen/events.h"
+#include "imagemem/geometry.h"
 
 // The floating selection as the selection subsystem keeps it. The caller
 // runs a transform only while a picture is open and a selection floats.
