@@ -59,7 +59,8 @@ struct DriverJob {
 // Starts a job of the picture (its width, height, depth) for printer type
 // `type`: 0, with begin_job called; 12 when no driver is loaded or the type
 // is not one of its modes; 7 when the band or row cannot be allocated (then
-// begin_job is not called). config: the block handed to the driver.
+// begin_job is not called). config: the block whose settings the driver
+// is given.
 // palette: 768 bytes that must live until the job ends.
 uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture,
                           uint16_t type, const ConfigBlock* config, const uint8_t* palette);

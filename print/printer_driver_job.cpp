@@ -63,8 +63,9 @@ uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bit
             nullptr};
     job->buffer = static_cast<uint8_t*>(dos_alloc(buffer_bytes(job)));
     if (job->buffer == nullptr) return driver_job_no_memory;
+    const KstvPrinterJobSettings settings = {config->printer_port};
     driver->begin_job(picture->width, picture->height,
-                      rgb ? picture->width : packed_row_bytes(picture->width), config, "",
+                      rgb ? picture->width : packed_row_bytes(picture->width), &settings, "",
                       picture->depth, static_cast<uint16_t>(type - first_driver_printer_type));
     whiten(job, buffer_bytes(job));
     return 0;
