@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 
-.PHONY: deps build run test test-main test-sanitize clean
+.PHONY: deps build run test test-main test-sanitize graph clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -28,6 +28,13 @@ test-sanitize: deps
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-main test-sanitize
+
+# docs/layers.svg: the link graph of the libraries, programs and parts, as
+# CMake reports it, reduced to the edges that are not implied by others.
+graph: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --graphviz=$(BUILD)/graph/kstv.dot $(BUILD) >/dev/null
+	@tred $(BUILD)/graph/kstv.dot | dot -Tsvg -o docs/layers.svg
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -5,7 +5,7 @@ set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libsdl2-dev libncurses-dev libpng-dev zlib1g-dev \
 xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine ghostscript \
-libfreetype-dev fonts-dejavu-core"
+libfreetype-dev fonts-dejavu-core graphviz"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
