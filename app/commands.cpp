@@ -143,12 +143,5 @@ void bind_menu_commands() {
     palette_file_hooks.support_dir = support_dir;
     palette_file_hooks.support_dir_size = directory_size;
     fmt_set_unload_hook(release_colour_cube);
-    tool_hooks.drop_selection = drop_selection;
-    tool_hooks.selection_press = drag_selection;
-    keyboard_passes.nudge_selection = nudge_selection;
-    picture_resets.selection = reset_selection;
-    picture_resets.clipboard = reset_clipboard;
     install_text_tool();
-    keyboard_passes.text_entry = text_entry_pass;
-    picture_resets.text = reset_text_for_picture;
 }

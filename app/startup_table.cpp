@@ -7,7 +7,7 @@
 #include "commands/command_open.h"
 #include "screen/startup_display.h"
 
-// Entries are filled as the subsystems that provide them are built in.
+// The paint program's steps.
 const StartupSteps startup_steps = {
     .reset_brushes = reset_brushes_step,
     .load_resources = load_resources_step,

@@ -31,8 +31,6 @@ void mark_sizes(uint8_t family) {
     }
 }
 
-void load_font_for_tool() { load_font(); }
-
 } // namespace
 
 TextState text_state = idle_text_state;
@@ -111,7 +109,5 @@ void reset_text_for_picture() {
 }
 
 void install_text_tool() {
-    tool_hooks.end_text = end_text;
-    tool_hooks.show_text_state = load_font_for_tool;
     set_text_menu_handlers(choose_alignment, choose_size, choose_family);
 }
