@@ -24,7 +24,6 @@ namespace {
 
 constexpr int block_limit = 40;
 constexpr int cell = 4;
-constexpr uint16_t error_no_memory = 7;
 constexpr Rect frame = {32, 32, 240, 296};
 
 struct Magnifier {

@@ -128,7 +128,7 @@ void clipboard_window() {
     ClipboardWindow shown;
     shown.preview = new_preview();
     if (shown.preview == nullptr) {
-        error_box(PICTURE_ERROR_MEMORY);
+        error_box(error_no_memory);
         return;
     }
     if (!open_window(shown.window, content, window_light_grey)) {

@@ -88,7 +88,7 @@ void set_file_type() {
     }
     void* records = dos_alloc(sizeof(CheckBox) * dialog.count);
     if (records == nullptr) {
-        error_box(PICTURE_ERROR_MEMORY);
+        error_box(error_no_memory);
         return;
     }
     dialog.boxes = new (records) CheckBox[dialog.count]{};

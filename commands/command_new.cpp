@@ -68,7 +68,7 @@ void new_command() {
     arrow_pointer();
     if (!blank) {
         picture = bitmap_release(picture);
-        error_box(PICTURE_ERROR_MEMORY);
+        error_box(error_no_memory);
         return;
     }
     app_state.picture_open = 0xFF;

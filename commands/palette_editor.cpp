@@ -24,7 +24,6 @@ namespace {
 
 constexpr Rect frame = {64, 64, 476, 244};
 constexpr uint16_t msg_edit = 2, msg_load = 3, msg_save = 4, msg_edit_colour = 40;
-constexpr uint16_t error_reading_file = 3, error_allocating_memory = 7;
 enum EditorButton { button_ok, button_cancel, button_edit, button_save, button_load, button_count };
 
 void show_palette(const uint8_t* palette) {
@@ -119,7 +118,7 @@ private:
 bool edit_palette(const PaletteSubject& subject) {
     auto* working = static_cast<uint8_t*>(dos_alloc(palette_bytes));
     if (working == nullptr) {
-        error_box(error_allocating_memory);
+        error_box(error_no_memory);
         return false;
     }
     std::memcpy(working, subject.palette, palette_bytes);

@@ -84,7 +84,7 @@ void capture() {
     ScreenRows rows{static_cast<uint8_t*>(dos_alloc(table.screen_width)), table.screen_width,
                     table.screen_height};
     if (rows.row == nullptr) {
-        error_box(PICTURE_ERROR_MEMORY);
+        error_box(error_no_memory);
         return;
     }
     const std::string type = support_extension(config_block.save_screen_type);

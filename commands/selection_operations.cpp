@@ -21,7 +21,7 @@ void show_status(ImageOpStatus status) {
     case ImageOpStatus::done:
         break;
     case ImageOpStatus::no_memory:
-        error_box(PICTURE_ERROR_MEMORY);
+        error_box(error_no_memory);
         break;
     case ImageOpStatus::no_room:
         message_box(message(msg_area_too_large));

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "abi/picture_info.h"
 #include "resources/startup_resources.h"
 
 constexpr uint16_t message_count = startup_message_count; // 119
@@ -24,6 +25,29 @@ enum MessageSlot : uint16_t {
     msg_unknown_error = 100,
     msg_wait = 111,
     msg_hit_esc = 112,
+};
+
+// The program's error codes: the format modules' result codes, which the
+// whole program shares, and its own above 0x4000. error_slot gives each
+// one's message.
+enum ErrorCode : uint16_t {
+    error_none = PICTURE_OK,
+    error_opening_file = PICTURE_ERROR_OPEN,
+    error_creating_file = PICTURE_ERROR_CREATE,
+    error_reading_file = PICTURE_ERROR_READ,
+    error_writing_file = PICTURE_ERROR_WRITE,
+    error_no_module = PICTURE_ERROR_NO_MODULE,
+    error_cancelled = PICTURE_ERROR_CANCELLED,
+    error_no_memory = PICTURE_ERROR_MEMORY, // "Error allocating memory"
+    error_bad_mode = PICTURE_ERROR_BAD_MODE,
+    error_bad_preview = PICTURE_ERROR_BAD_PREVIEW,
+    error_too_many_colours = PICTURE_ERROR_TOO_MANY_COLOURS,
+    error_bad_device = PICTURE_ERROR_BAD_DEVICE,
+    error_bad_driver = PICTURE_ERROR_BAD_DRIVER,
+    error_bad_data = PICTURE_ERROR_BAD_DATA,
+    error_image_too_large = PICTURE_ERROR_TOO_LARGE,
+    error_damaged_resource = PICTURE_ERROR_DAMAGED_RESOURCE,
+    error_area_too_large = PICTURE_ERROR_AREA_TOO_LARGE,
 };
 
 // The text of a slot; an empty text for a slot past the table.

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint16_t msg_overwrite = 41;
-constexpr uint16_t error_writing_file = 4;
 
 } // namespace
 
