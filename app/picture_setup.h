@@ -2,7 +2,7 @@
 // created or opened.
 #pragma once
 
-// The picture (paint/tool_state.h) and the current palette are in place:
+// The picture and the current palette (document/document.h) are in place:
 // enables the menus that need a picture, lays out the view, selects the
 // first tool and resets colours, grid, line width, gradient, brush, the
 // selection, the clipboard and the text state.
