@@ -45,3 +45,8 @@ struct CanvasPlace {
 };
 
 extern CanvasPlace canvas_place;
+
+// The document as at start-up: the picture released, untitled, running
+// with no picture open and no tool, the canvas place cleared. The palette
+// stays; every new picture brings its own.
+void reset_document();

@@ -6,9 +6,8 @@
 DrawingColours drawing_colours = {0, 0};
 
 void reset_app_state() {
-    app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+    reset_document();
     drawing_colours = {0, 0};
-    canvas_place = {};
 }
 
 void show_canvas() {

@@ -11,7 +11,8 @@ constexpr uint16_t tool_count = 18;
 
 extern DrawingColours drawing_colours;
 
-// Start-up's state: running, no picture, no tool, previous tool 0.
+// Start-up's state: the document reset (running, no picture, no tool,
+// previous tool 0) and no drawing colours.
 void reset_app_state();
 
 // Draws the canvas window from the picture at the scroll position (the

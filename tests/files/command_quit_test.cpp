@@ -37,7 +37,6 @@ TEST_F(QuitCommandTest, AsksTheSaveQuestionOnlyForAModifiedPicture) {
         EXPECT_EQ(app_state.running == 0, c.quits);
         // One question only: after the answer the screen is as it was.
         EXPECT_TRUE(snapshot("after.png") == before);
-        picture = bitmap_release(picture);
         reset_app_state();
     }
 }

@@ -54,10 +54,10 @@ TEST_F(SaveCommandTest, SaveAsWritesTheCurrentFileTypeWhateverExtensionIsTyped) 
 
 TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
     write_picture_file("PIC.PCX", {'o', 'l', 'd'});
-    std::strcpy(picture_name, "PIC");
     start_program("wait 2\n" + snap("question.png") + "click 110 125\n" // Cancel
                   "wait 2\nclick 60 125\n");                  // Ok
     open_picture(40, 30);
+    std::strcpy(picture_name, "PIC");
     app_state.modified = -1;
     EXPECT_FALSE(save_command());
     EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 92, "Overwrite existing file?"));
@@ -92,7 +92,6 @@ TEST_F(SaveCommandTest, CloseAsksAboutChangesAndLeavesTheMenusWithoutAPicture) {
         EXPECT_EQ(text_menu.entries[text_left].text[0], c.closed ? '.' : static_cast<char>(251));
         EXPECT_EQ(file_menu.entries[file_new].text[0], ' ');
         EXPECT_EQ(file_menu.entries[file_open].text[0], ' ');
-        picture = bitmap_release(picture);
         reset_app_state();
     }
 }
