@@ -12,8 +12,6 @@
 #include "ui/message_box.h"
 #include "resources/messages.h"
 
-Clipboard clipboard = {};
-
 namespace {
 
 constexpr uint16_t msg_clipboard_too_large = 54;
