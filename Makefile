@@ -9,7 +9,7 @@ SANITIZE_BUILD ?= build-asan
 # so DOS paths keep their backslashes and no word is expanded as a pattern.
 export ARGS
 
-.PHONY: deps build run test test-main test-sanitize install clean
+.PHONY: deps build run test test-main test-sanitize install graph clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -37,6 +37,13 @@ test: test-main test-sanitize
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# docs/layers.svg: the link graph of the libraries, programs and parts, as
+# CMake reports it, reduced to the edges that are not implied by others.
+graph: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --graphviz=$(BUILD)/graph/kstv.dot $(BUILD) >/dev/null
+	@tred $(BUILD)/graph/kstv.dot | dot -Tsvg -o docs/layers.svg
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

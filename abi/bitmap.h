@@ -9,6 +9,7 @@
 #ifndef KSTV_ABI_BITMAP_H
 #define KSTV_ABI_BITMAP_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -20,19 +21,13 @@ extern "C" {
 #define BITMAP_BACK_END_XMS 2
 #define BITMAP_BACK_END_EMS 3
 
-/* Bitmap.handle when the object holds no XMS or EMS handle. */
-#define BITMAP_NO_HANDLE 0xFFFFu
-
-/* Size of an EMS logical page; rows are packed into such pages. */
-#define BITMAP_EMS_PAGE_SIZE 16384u
-
-/* Where an EMS object keeps one row: the byte offset inside its logical
- * page, and the page. A row wider than a page starts at offset 0 and runs
- * on through the following logical pages. */
-typedef struct BitmapEmsRow {
-    uint16_t offset;
-    uint16_t page;
-} BitmapEmsRow;
+/* Where the back end that holds an object keeps its rows (a DOS block, XMS
+ * or EMS handles and row places): opaque to everything but the image-memory
+ * back ends, which alone read and write it. Its size keeps the object's
+ * image, which the screen drivers are handed. */
+typedef struct BitmapStorage {
+    void* reserved[4];
+} BitmapStorage;
 
 typedef struct Bitmap {
     uint16_t width;             /* pixels, and bytes per row */
@@ -40,12 +35,18 @@ typedef struct Bitmap {
     uint16_t depth;             /* bits per pixel, 1 to 8: 2^depth colours */
     uint16_t back_end;          /* BITMAP_BACK_END_*: where the rows are */
     uint32_t size;              /* width x height bytes */
-    uint8_t* dos_block;         /* DOS: all rows, row y at y x width; null otherwise */
-    BitmapEmsRow* ems_rows;     /* EMS: one entry per row */
-    uint8_t* xms_row_buffer;    /* XMS: one stride of DOS memory receiving read rows */
-    uint16_t ems_frame_segment; /* EMS: segment of the page frame */
-    uint16_t handle;            /* XMS or EMS handle; BITMAP_NO_HANDLE when none */
+    BitmapStorage storage;      /* the back end's own */
 } Bitmap;
+
+/* The image the screen drivers are handed: the five fields, then the
+ * storage at pointer alignment. */
+#ifdef __cplusplus
+static_assert(offsetof(Bitmap, storage) == 16, "storage");
+static_assert(sizeof(Bitmap) == 16 + 4 * sizeof(void*), "Bitmap size");
+#else
+_Static_assert(offsetof(Bitmap, storage) == 16, "storage");
+_Static_assert(sizeof(Bitmap) == 16 + 4 * sizeof(void*), "Bitmap size");
+#endif
 
 /* Operations of one back end. Row numbers are signed; none of the
  * operations reports why it failed. */
@@ -61,10 +62,10 @@ typedef struct MemoryBackEnd {
     MemoryDetectFunction detect;
     /* Prepares the manager for a new object; nonzero on success. */
     MemoryInitFunction init;
-    /* Sets back_end and this back end's fields and reserves room for all
+    /* Sets back_end and this back end's storage and reserves room for all
      * rows; nonzero on success. On failure nothing stays allocated. */
     MemoryAllocateFunction allocate;
-    /* Frees what allocate reserved and clears the fields it set. */
+    /* Frees what allocate reserved and clears the storage it set. */
     MemoryReleaseFunction release;
     /* The row's width bytes, or null when the row cannot be reached. The
      * pointer lives until the object's release (DOS), the object's next

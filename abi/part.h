@@ -20,7 +20,7 @@ extern "C" {
 
 /* Raised whenever a table or record crossing this boundary changes shape;
  * a part built for another version is refused at load time. */
-#define KSTV_PART_ABI_VERSION 1
+#define KSTV_PART_ABI_VERSION 2
 
 enum KstvPartKind {
     kstv_part_screen_driver = 1,

@@ -68,14 +68,17 @@ enum KstvPrinterEntry {
     kstv_printer_finish_job = 3
 };
 
+/* The program's settings that a job needs; valid during begin_job only. */
+typedef struct KstvPrinterJobSettings {
+    uint16_t printer_port; /* 0 LPT1, 1 LPT2, 2 LPT3 */
+} KstvPrinterJobSettings;
+
 /* 0: a job starts. bytes_per_row is (width + 7) / 8 for packed output and
- * width for RGB output; config is the program's 237-byte configuration
- * block (the driver may read settings such as the printer port there);
- * options is an empty text; depth is 1, 4 or 8; mode is the printer type
- * less 8 (0 to 7). */
+ * width for RGB output; settings may be null (then LPT1); options is an
+ * empty text; depth is 1, 4 or 8; mode is the printer type less 8 (0 to 7). */
 typedef void (*KstvPrinterBeginJob)(uint16_t width, uint16_t height, uint16_t bytes_per_row,
-                                    const void* config, const char* options, uint16_t depth,
-                                    uint16_t mode);
+                                    const KstvPrinterJobSettings* settings, const char* options,
+                                    uint16_t depth, uint16_t mode);
 /* 1: one packed band of lines_per_band rows, or one RGB row. */
 typedef void (*KstvPrinterOutputBand)(const uint8_t* data);
 /* 2: called right after finish_job. */

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/banner.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "platform/text_screen.h"
 #include "resources/config_block.h"
@@ -15,7 +15,7 @@
 #include "ui/dialog_press.h"
 #include "ui/drawing.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 char about_lines[6][28] = {

@@ -5,25 +5,23 @@
 #include "app/directories.h"
 #include "app/main_loop.h"
 #include "app/picture_setup.h"
-#include "files/clipboard_window.h"
-#include "files/command_close.h"
-#include "files/command_file_type.h"
-#include "files/command_get_info.h"
-#include "files/command_new.h"
-#include "files/command_open.h"
-#include "files/command_quit.h"
-#include "files/command_save.h"
-#include "files/command_state.h"
+#include "commands/clipboard_window.h"
+#include "commands/command_close.h"
+#include "commands/command_file_type.h"
+#include "commands/command_get_info.h"
+#include "commands/command_new.h"
+#include "commands/command_open.h"
+#include "commands/command_quit.h"
+#include "commands/command_save.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
-#include "files/save_screen.h"
-#include "imageops/gradient_dialog.h"
-#include "imageops/grid_settings_command.h"
-#include "imageops/line_width_command.h"
+#include "commands/save_screen.h"
+#include "commands/gradient_dialog.h"
+#include "commands/grid_settings_command.h"
+#include "commands/line_width_command.h"
 #include "imageops/colour_cube.h"
-#include "imageops/palette_editor.h"
-#include "imageops/palette_file_commands.h"
-#include "imageops/selection_filter.h"
-#include "imageops/selection_scale.h"
+#include "commands/palette_editor.h"
+#include "commands/palette_file_commands.h"
 #include "paint/brush_editor.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
@@ -31,7 +29,8 @@
 #include "paint/text_tool.h"
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
-#include "print/print_command.h"
+#include "commands/print_command.h"
+#include "commands/selection_operations.h"
 #include "resources/config_block.h"
 #include "screen/colours.h"
 #include "ui/menu_colour.h"
@@ -77,7 +76,7 @@ void with_picture(uint16_t index, uint16_t buttons) {
 template <void (*filter)(const FilterSubject&)>
 void filter_selection(uint16_t, uint16_t) {
     if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
-    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection});
+    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection, nullptr});
 }
 
 // Transforms and Scale of the floating selection image, while a picture
@@ -122,13 +121,13 @@ const CommandRow command_rows[] = {
     {&extra_menu, extra_grid, with_picture<toggle_grid>},
     {&extra_menu, extra_grid_setup, with_picture<set_grid_size>},
     // One handler for the seven line widths; the entry index chooses.
-    {&extra_menu, 5, with_picture<set_line_width>},
-    {&extra_menu, 6, with_picture<set_line_width>},
-    {&extra_menu, 7, with_picture<set_line_width>},
-    {&extra_menu, 8, with_picture<set_line_width>},
-    {&extra_menu, 9, with_picture<set_line_width>},
-    {&extra_menu, 10, with_picture<set_line_width>},
-    {&extra_menu, 11, with_picture<set_line_width>},
+    {&extra_menu, extra_no_line, with_picture<set_line_width>},
+    {&extra_menu, extra_line_1_pt, with_picture<set_line_width>},
+    {&extra_menu, extra_line_3_pt, with_picture<set_line_width>},
+    {&extra_menu, extra_line_5_pt, with_picture<set_line_width>},
+    {&extra_menu, extra_line_7_pt, with_picture<set_line_width>},
+    {&extra_menu, extra_line_9_pt, with_picture<set_line_width>},
+    {&extra_menu, extra_line_11_pt, with_picture<set_line_width>},
     {&extra_menu, extra_full_screen, toggle_full_screen},
     {&extra_menu, extra_set_brush, with_picture<brush_editor>},
 };
@@ -144,12 +143,5 @@ void bind_menu_commands() {
     palette_file_hooks.support_dir = support_dir;
     palette_file_hooks.support_dir_size = directory_size;
     fmt_set_unload_hook(release_colour_cube);
-    tool_hooks.drop_selection = drop_selection;
-    tool_hooks.selection_press = drag_selection;
-    keyboard_passes.nudge_selection = nudge_selection;
-    picture_resets.selection = reset_selection;
-    picture_resets.clipboard = reset_clipboard;
     install_text_tool();
-    keyboard_passes.text_entry = text_entry_pass;
-    picture_resets.text = reset_text_for_picture;
 }

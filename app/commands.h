@@ -1,6 +1,5 @@
-// The commands of the static menus, one table row per entry that runs a
-// command. The parts that implement a command fill its row; a row whose
-// command is not built in yet runs nothing.
+// The commands of the static menus: one table row per menu entry that runs
+// a command, so that every command is found from one place.
 #pragma once
 #include <cstdint>
 

@@ -16,7 +16,7 @@
 #include "ui/menu.h"
 #include "ui/menu_colour.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/scroll_bar.h"
 #include "ui/window.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int block_limit = 40;
 constexpr int cell = 4;
-constexpr uint16_t error_no_memory = 7;
 constexpr Rect frame = {32, 32, 240, 296};
 
 struct Magnifier {

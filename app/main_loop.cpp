@@ -2,6 +2,7 @@
 
 #include "app/canvas_view.h"
 #include "app/window_input.h"
+#include "paint/selection_float.h"
 #include "paint/text_tool.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -12,8 +13,6 @@
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/window.h"
-
-KeyboardPasses keyboard_passes = {};
 
 namespace {
 
@@ -92,11 +91,10 @@ void settle_canvas() {
 }
 
 void main_loop_pass() {
-    if (keyboard_passes.nudge_selection != nullptr && app_state.selection_floating != 0)
-        keyboard_passes.nudge_selection();
+    if (app_state.selection_floating != 0) nudge_selection(); // cursor keys move it
     if (alt_shortcut_waiting()) end_text_entry(); // as for a menu opened by the mouse
     menu_shortcut();
-    if (keyboard_passes.text_entry != nullptr) keyboard_passes.text_entry();
+    text_entry_pass(); // typed keys go to the text tool
     route_press();
     // After the mouse poll, which may have brought the key, and before an
     // unclaimed key is dropped; in text entry these keys type.

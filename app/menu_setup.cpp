@@ -1,7 +1,7 @@
 #include "app/menu_setup.h"
 
 #include "app/commands.h"
-#include "files/save_screen.h"
+#include "commands/save_screen.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"

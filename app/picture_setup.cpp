@@ -4,8 +4,10 @@
 #include "imageops/gradient.h"
 #include "imageops/grid_settings.h"
 #include "imageops/line_width.h"
-#include "imageops/line_width_command.h"
+#include "commands/line_width_command.h"
 #include "paint/brush_set.h"
+#include "paint/selection_commands.h"
+#include "paint/text_tool.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -14,8 +16,6 @@
 #include "screen/colours.h"
 #include "ui/menu_colour.h"
 #include "ui/menu_static.h"
-
-PictureResets picture_resets = {};
 
 namespace {
 
@@ -26,10 +26,6 @@ void enable_picture_entries() {
             const char* text = menu->entries[i].text;
             if (text[0] == marker_disabled && text[1] != '_') set_entry_state(*menu, i, marker_enabled);
         }
-}
-
-void run(void (*reset)()) {
-    if (reset != nullptr) reset();
 }
 
 } // namespace
@@ -51,10 +47,10 @@ void picture_setup() {
     set_entry_state(extra_menu, extra_grid, marker_enabled);
     gradient_reset();
 
-    run(picture_resets.selection);
-    run(picture_resets.clipboard);
+    reset_selection();
+    reset_clipboard();
     brush_reset_current();
-    run(picture_resets.text);
+    reset_text_for_picture();
 
     app_state.modified = 0;
     const uint16_t colours = static_cast<uint16_t>(1u << picture->depth);

@@ -2,16 +2,8 @@
 // created or opened.
 #pragma once
 
-// The picture (paint/tool_state.h) and the current palette are in place:
+// The picture and the current palette (document/document.h) are in place:
 // enables the menus that need a picture, lays out the view, selects the
-// first tool and resets colours, grid, line width, gradient and brush.
+// first tool and resets colours, grid, line width, gradient, brush, the
+// selection, the clipboard and the text state.
 void picture_setup();
-
-// What later parts reset for a new picture (the selection images, the
-// clipboard, the text state); a null entry is a part this build lacks.
-struct PictureResets {
-    void (*selection)();
-    void (*clipboard)();
-    void (*text)();
-};
-extern PictureResets picture_resets;

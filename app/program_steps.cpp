@@ -16,7 +16,7 @@
 #include "ui/hit_test.h"
 #include "ui/menu.h"
 #include "ui/menu_static.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "abi/picture_info.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
-#include "files/recovery_copy.h"
+#include "commands/recovery_copy.h"
 #include "paint/tool_state.h"
 #include "platform/dos_path.h"
 #include "platform/termination_signal.h"
 #include "platform/text_screen.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Ending the run on SIGTERM or SIGHUP, without the Quit question: unsaved
-// changes go to a recovery copy (files/recovery_copy.h) whose path is
+// changes go to a recovery copy (commands/recovery_copy.h) whose path is
 // written to standard error, then the program tears down as after Quit and
 // exits with status 128 + the signal's number. The next start names the
 // recovery copies it finds.

@@ -1,6 +1,7 @@
-// The steps of start-up and tear-down that other subsystems provide, as one
-// table of entry points. A subsystem fills its entries when it is built in
-// (startup_table.cpp); a null entry is a step this build does not have yet.
+// The steps of start-up and tear-down that the subsystems carry out, as one
+// table of entry points (the program's is startup_table.cpp), so that the
+// sequence of start-up reads in one place and its tests can watch it with
+// steps of their own. A null entry is skipped.
 #pragma once
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 #include "app/main_loop.h"
 #include "app/menu_setup.h"
 #include "app/program_steps.h"
-#include "files/command_open.h"
+#include "commands/command_open.h"
 #include "screen/startup_display.h"
 
-// Entries are filled as the subsystems that provide them are built in.
+// The paint program's steps.
 const StartupSteps startup_steps = {
     .reset_brushes = reset_brushes_step,
     .load_resources = load_resources_step,

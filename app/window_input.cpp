@@ -2,8 +2,8 @@
 
 #include "app/canvas_view.h"
 #include "app/main_loop.h"
-#include "files/command_open.h"
-#include "files/command_state.h"
+#include "commands/command_open.h"
+#include "commands/command_state.h"
 #include "paint/tool_state.h"
 #include "platform/bios_keyboard.h"
 #include "platform/desktop_input.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <utility>
 
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "platform/dos_memory.h"
-#include "screen/colours.h"
+#include "imagemem/nearest_colour.h"
 
 bool sort_picture_palette(uint8_t* palette, uint16_t count, bool sort, uint8_t* remap) {
     for (uint16_t i = 0; i < palette_entries; ++i) remap[i] = static_cast<uint8_t>(i);

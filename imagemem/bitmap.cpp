@@ -39,7 +39,7 @@ Bitmap* bitmap_create(uint16_t width, uint16_t height, uint16_t depth, uint32_t 
     bitmap->height = height;
     bitmap->depth = depth;
     bitmap->size = uint32_t{width} * height; // below 2^32 for any two 16-bit factors
-    bitmap->handle = BITMAP_NO_HANDLE;
+    start_back_end_fields(bitmap);
     if (place_rows(bitmap, extra)) return bitmap;
     dos_free(bitmap);
     return nullptr;

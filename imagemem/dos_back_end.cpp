@@ -13,13 +13,13 @@ int dos_init(Bitmap*) { return 1; }
 int dos_allocate(Bitmap* bitmap) {
     bitmap->back_end = BITMAP_BACK_END_DOS;
     if (dos_free_memory() <= bitmap->size) return 0;
-    bitmap->dos_block = static_cast<uint8_t*>(dos_alloc(bitmap->size));
-    return bitmap->dos_block != nullptr ? 1 : 0;
+    fields(bitmap).dos_block = static_cast<uint8_t*>(dos_alloc(bitmap->size));
+    return fields(bitmap).dos_block != nullptr ? 1 : 0;
 }
 
 void dos_release(Bitmap* bitmap) {
-    dos_free(bitmap->dos_block);
-    bitmap->dos_block = nullptr;
+    dos_free(fields(bitmap).dos_block);
+    fields(bitmap).dos_block = nullptr;
 }
 
 uint8_t* dos_read_row(int32_t y, Bitmap* bitmap) { return dos_row_address(bitmap, y); }

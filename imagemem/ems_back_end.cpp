@@ -22,16 +22,16 @@ bool call(uint8_t function, EmsRegisters& registers) {
 
 // Maps row y and returns its address in the frame, or null.
 uint8_t* map_row(int32_t y, const Bitmap* bitmap) {
-    if (bitmap->handle == BITMAP_NO_HANDLE || !bitmap_has_row(bitmap, y)) return nullptr;
-    uint8_t* frame = ems_frame_address(bitmap->ems_frame_segment);
+    if (fields(bitmap).handle == no_memory_handle || !bitmap_has_row(bitmap, y)) return nullptr;
+    uint8_t* frame = ems_frame_address(fields(bitmap).ems_frame_segment);
     if (frame == nullptr) return nullptr;
-    const BitmapEmsRow place = bitmap->ems_rows[y];
+    const EmsRowPlace place = fields(bitmap).ems_rows[y];
     const uint16_t span = ems_row_span(bitmap->width);
     for (uint16_t physical = 0; physical < span; ++physical) {
         EmsRegisters registers;
         registers.ax = physical;
         registers.bx = static_cast<uint16_t>(place.page + physical);
-        registers.dx = bitmap->handle;
+        registers.dx = fields(bitmap).handle;
         if (!call(0x44, registers)) return nullptr;
     }
     return frame + place.offset;
@@ -52,7 +52,7 @@ int ems_init(Bitmap* bitmap) {
     if (!call(0x40, status)) return 0;
     EmsRegisters frame;
     if (!call(0x41, frame)) return 0;
-    bitmap->ems_frame_segment = frame.bx;
+    fields(bitmap).ems_frame_segment = frame.bx;
     return 1;
 }
 
@@ -68,30 +68,30 @@ bool allocate_pages(uint32_t pages, uint16_t* handle) {
 }
 
 int ems_allocate(Bitmap* bitmap) {
-    bitmap->handle = BITMAP_NO_HANDLE;
-    bitmap->ems_rows =
-        static_cast<BitmapEmsRow*>(dos_alloc(size_t{bitmap->height} * sizeof(BitmapEmsRow)));
-    if (bitmap->ems_rows == nullptr) return 0;
-    uint16_t handle = BITMAP_NO_HANDLE;
-    if (allocate_pages(ems_place_rows(bitmap->width, bitmap->height, bitmap->ems_rows), &handle)) {
-        bitmap->handle = handle;
+    fields(bitmap).handle = no_memory_handle;
+    fields(bitmap).ems_rows =
+        static_cast<EmsRowPlace*>(dos_alloc(size_t{bitmap->height} * sizeof(EmsRowPlace)));
+    if (fields(bitmap).ems_rows == nullptr) return 0;
+    uint16_t handle = no_memory_handle;
+    if (allocate_pages(ems_place_rows(bitmap->width, bitmap->height, fields(bitmap).ems_rows), &handle)) {
+        fields(bitmap).handle = handle;
         bitmap->back_end = BITMAP_BACK_END_EMS;
         return 1;
     }
-    dos_free(bitmap->ems_rows);
-    bitmap->ems_rows = nullptr;
+    dos_free(fields(bitmap).ems_rows);
+    fields(bitmap).ems_rows = nullptr;
     return 0;
 }
 
 void ems_release(Bitmap* bitmap) {
-    if (bitmap->handle != BITMAP_NO_HANDLE) {
+    if (fields(bitmap).handle != no_memory_handle) {
         EmsRegisters registers;
-        registers.dx = bitmap->handle;
+        registers.dx = fields(bitmap).handle;
         call(0x45, registers);
-        bitmap->handle = BITMAP_NO_HANDLE;
+        fields(bitmap).handle = no_memory_handle;
     }
-    dos_free(bitmap->ems_rows);
-    bitmap->ems_rows = nullptr;
+    dos_free(fields(bitmap).ems_rows);
+    fields(bitmap).ems_rows = nullptr;
 }
 
 uint8_t* ems_read_row(int32_t y, Bitmap* bitmap) { return map_row(y, bitmap); }

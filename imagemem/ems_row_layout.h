@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "abi/bitmap.h"
+#include "imagemem/back_ends.h"
 
 // Logical pages one row occupies: 1 for rows up to a page wide; a wider
 // row starts a page of its own and runs on through the following ones.
@@ -13,4 +13,4 @@ uint16_t ems_row_span(uint16_t width);
 // boundary: a page counter advances whenever the next row would not fit,
 // also after the last row, so a filled last page is followed by one more.
 // A count above FFFFh cannot be allocated; the table is then incomplete.
-uint32_t ems_place_rows(uint16_t width, uint16_t height, BitmapEmsRow* table);
+uint32_t ems_place_rows(uint16_t width, uint16_t height, EmsRowPlace* table);

@@ -72,37 +72,37 @@ int xms_init(Bitmap*) { return 1; }
 
 int xms_allocate(Bitmap* bitmap) {
     const uint32_t stride = stride_of(bitmap);
-    bitmap->xms_row_buffer = static_cast<uint8_t*>(dos_alloc(stride));
-    if (bitmap->xms_row_buffer == nullptr) return 0;
+    fields(bitmap).xms_row_buffer = static_cast<uint8_t*>(dos_alloc(stride));
+    if (fields(bitmap).xms_row_buffer == nullptr) return 0;
     bitmap->back_end = BITMAP_BACK_END_XMS;
     const uint64_t kilobytes = uint64_t{stride} * bitmap->height / 1024 + 1;
-    uint16_t handle = BITMAP_NO_HANDLE;
+    uint16_t handle = no_memory_handle;
     if (kilobytes <= UINT32_MAX && allocate_block(static_cast<uint32_t>(kilobytes), &handle)) {
-        bitmap->handle = handle;
+        fields(bitmap).handle = handle;
         return 1;
     }
-    dos_free(bitmap->xms_row_buffer);
-    bitmap->xms_row_buffer = nullptr;
+    dos_free(fields(bitmap).xms_row_buffer);
+    fields(bitmap).xms_row_buffer = nullptr;
     return 0;
 }
 
 void xms_release(Bitmap* bitmap) {
-    if (bitmap->handle != BITMAP_NO_HANDLE) {
+    if (fields(bitmap).handle != no_memory_handle) {
         XmsRegisters registers;
-        registers.edx = bitmap->handle;
+        registers.edx = fields(bitmap).handle;
         call(0x0A, registers);
-        bitmap->handle = BITMAP_NO_HANDLE;
+        fields(bitmap).handle = no_memory_handle;
     }
-    dos_free(bitmap->xms_row_buffer);
-    bitmap->xms_row_buffer = nullptr;
+    dos_free(fields(bitmap).xms_row_buffer);
+    fields(bitmap).xms_row_buffer = nullptr;
 }
 
 uint8_t* xms_read_row(int32_t y, Bitmap* bitmap) {
-    if (bitmap->handle == BITMAP_NO_HANDLE || !bitmap_has_row(bitmap, y)) return nullptr;
+    if (fields(bitmap).handle == no_memory_handle || !bitmap_has_row(bitmap, y)) return nullptr;
     const uint32_t stride = stride_of(bitmap);
-    const bool moved = move(stride, bitmap->handle, offset_in_block(static_cast<uint32_t>(y) * stride), 0,
-                            conventional(bitmap->xms_row_buffer));
-    return moved ? bitmap->xms_row_buffer : nullptr;
+    const bool moved = move(stride, fields(bitmap).handle, offset_in_block(static_cast<uint32_t>(y) * stride), 0,
+                            conventional(fields(bitmap).xms_row_buffer));
+    return moved ? fields(bitmap).xms_row_buffer : nullptr;
 }
 
 // Moves must be of even length: an odd width moves its last byte paired
@@ -110,14 +110,14 @@ uint8_t* xms_read_row(int32_t y, Bitmap* bitmap) {
 // caller's width bytes is read and the row buffer, which may hold a row the
 // caller is still using, stays untouched.
 void xms_write_row(const uint8_t* source, int32_t y, Bitmap* bitmap) {
-    if (bitmap->handle == BITMAP_NO_HANDLE || !bitmap_has_row(bitmap, y)) return;
+    if (fields(bitmap).handle == no_memory_handle || !bitmap_has_row(bitmap, y)) return;
     const uint32_t even_part = bitmap->width & ~uint32_t{1};
     const uint32_t row_offset = static_cast<uint32_t>(y) * stride_of(bitmap);
     if (even_part != 0)
-        move(even_part, 0, conventional(source), bitmap->handle, offset_in_block(row_offset));
+        move(even_part, 0, conventional(source), fields(bitmap).handle, offset_in_block(row_offset));
     if (even_part == bitmap->width) return;
     const uint8_t last_pair[2] = {source[even_part], 0};
-    move(2, 0, conventional(last_pair), bitmap->handle, offset_in_block(row_offset + even_part));
+    move(2, 0, conventional(last_pair), fields(bitmap).handle, offset_in_block(row_offset + even_part));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "imageops/work_signs.h"
+
 constexpr uint16_t colour_cube_size = 4096;
 
 // The cube, or null while it is absent. Cell r4 + 16*g4 + 256*b4 holds the
@@ -20,9 +22,9 @@ inline uint16_t colour_cube_cell(uint8_t r, uint8_t g, uint8_t b) {
 
 // Builds the cube from the first count colours of the palette (the open
 // picture's 2^depth) unless it exists, with the progress box "Ordering
-// palette" (Esc does not stop it). True when the cube exists afterwards;
-// false, with no cube, when memory is short.
-bool order_palette(const uint8_t* palette, uint16_t count);
+// palette" of the signs (Esc does not stop it). True when the cube exists
+// afterwards; false, with no cube, when memory is short.
+bool order_palette(const uint8_t* palette, uint16_t count, const WorkSigns& signs);
 
 // Frees the cube; it is absent afterwards.
 void release_colour_cube();

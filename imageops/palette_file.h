@@ -2,14 +2,10 @@
 // holding one "CMAP" entry, id 0, of the 768 bytes of a palette (all 256
 // red, green, blue triples whatever the picture's depth).
 #pragma once
-#include <cstddef>
 #include <cstdint>
-
-#include "ui/support_file_save.h"
 
 constexpr const char* palette_file_description = "16/256 colour palette";
 constexpr uint16_t palette_bytes = 768;
-constexpr size_t palette_path_size = support_path_size;
 
 // Reads the first "CMAP" entry of any resource file, whatever its id, when
 // it holds at least 768 bytes; only those are read. The palette changes

@@ -1,9 +1,6 @@
 #include "imageops/selection_filter_frame.h"
 
-#include "abi/picture_info.h"
 #include "platform/dos_memory.h"
-#include "screen/pointer_shapes.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -26,24 +23,18 @@ struct WorkBlocks {
 
 } // namespace
 
-void run_colour_filter(const FilterSubject& subject, bool with_sums, const ColourPass& pass) {
+ImageOpStatus run_colour_filter(const FilterSubject& subject, bool with_sums, const ColourPass& pass) {
     Bitmap* image = *subject.image;
-    if (image == nullptr) return;
-    bool ran = false;
+    if (image == nullptr) return ImageOpStatus::done;
     {
         const WorkBlocks work(image->width, with_sums);
-        ran = work.row != nullptr && (!with_sums || work.sums != nullptr) &&
-              order_palette(subject.palette, subject.colours);
-        if (ran) {
-            busy_pointer();
-            pass({image, subject.palette, work.row, work.sums});
-            arrow_pointer();
-        }
-    }
-    // The work memory is free again before the box needs its own.
-    if (!ran) {
-        error_box(PICTURE_ERROR_MEMORY);
-        return;
+        if (work.row == nullptr || (with_sums && work.sums == nullptr) ||
+            !order_palette(subject.palette, subject.colours, *subject.signs))
+            return ImageOpStatus::no_memory;
+        subject.signs->busy();
+        pass({image, subject.palette, work.row, work.sums});
+        subject.signs->idle();
     }
     subject.redraw();
+    return ImageOpStatus::done;
 }

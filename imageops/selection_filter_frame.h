@@ -19,11 +19,11 @@ struct ColourWork {
 using ColourPass = std::function<void(const ColourWork&)>;
 
 // Allocates the work memory, builds the colour cube ("Ordering palette")
-// unless it exists, runs the pass under the busy pointer, frees the work
-// memory and redraws the selection. When memory or the cube cannot be had:
-// "Error allocating memory", everything released, nothing changed. Does
-// nothing without a selection image.
-void run_colour_filter(const FilterSubject& subject, bool with_sums, const ColourPass& pass);
+// unless it exists, runs the pass shown as busy, frees the work memory and
+// redraws the selection. When memory or the cube cannot be had: no_memory,
+// everything released, nothing changed. Done at once without a selection
+// image.
+ImageOpStatus run_colour_filter(const FilterSubject& subject, bool with_sums, const ColourPass& pass);
 
 // The cube's palette index of a colour; the cube must exist.
 inline uint8_t cube_index(uint8_t red, uint8_t green, uint8_t blue) {

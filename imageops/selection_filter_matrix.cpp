@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "imageops/matrix_dialog.h"
 #include "imageops/selection_filter.h"
 #include "imageops/selection_filter_frame.h"
 #include "imagemem/bitmap.h"
@@ -62,9 +61,6 @@ void matrix_pass(const ColourWork& work, int n) {
 
 } // namespace
 
-void matrix_selection(const FilterSubject& subject) {
-    if (*subject.image == nullptr) return;
-    const uint16_t n = ask_matrix_size();
-    if (n == 0) return;
-    run_colour_filter(subject, true, [n](const ColourWork& work) { matrix_pass(work, n); });
+ImageOpStatus matrix_selection_image(const FilterSubject& subject, uint16_t n) {
+    return run_colour_filter(subject, true, [n](const ColourWork& work) { matrix_pass(work, n); });
 }

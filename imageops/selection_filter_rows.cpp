@@ -37,10 +37,10 @@ void filter_rows(const ColourWork& work, ComponentRule rule) {
 
 } // namespace
 
-void sharpen_selection(const FilterSubject& subject) {
-    run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, sharpen_component); });
+ImageOpStatus sharpen_selection_image(const FilterSubject& subject) {
+    return run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, sharpen_component); });
 }
 
-void soften_selection(const FilterSubject& subject) {
-    run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, soften_component); });
+ImageOpStatus soften_selection_image(const FilterSubject& subject) {
+    return run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, soften_component); });
 }

@@ -2,14 +2,11 @@
 // same place or one pixel left, up, or up and left in the old one.
 #include <cstring>
 
-#include "abi/picture_info.h"
 #include "imageops/selection_filter.h"
 #include "imagemem/bitmap.h"
 #include "platform/bios_time.h"
 #include "platform/dos_memory.h"
 #include "platform/random_numbers.h"
-#include "screen/pointer_shapes.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -40,21 +37,21 @@ void smudge_rows(Bitmap* source, Bitmap* smudged, uint8_t* row) {
 
 } // namespace
 
-void smudge_selection(const FilterSubject& subject) {
+ImageOpStatus smudge_selection_image(const FilterSubject& subject) {
     Bitmap* source = *subject.image;
-    if (source == nullptr) return;
+    if (source == nullptr) return ImageOpStatus::done;
     auto* row = static_cast<uint8_t*>(dos_alloc(source->width));
     Bitmap* smudged = row != nullptr ? bitmap_create(source->width, source->height, 8, 0) : nullptr;
     if (smudged == nullptr) {
         dos_free(row);
-        error_box(PICTURE_ERROR_MEMORY);
-        return;
+        return ImageOpStatus::no_memory;
     }
-    busy_pointer();
+    subject.signs->busy();
     smudge_rows(source, smudged, row);
     dos_free(row);
-    arrow_pointer();
+    subject.signs->idle();
     bitmap_release(source);
     *subject.image = smudged;
     subject.redraw();
+    return ImageOpStatus::done;
 }

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "abi/picture_info.h"
 #include "imagemem/bitmap.h"
 #include "imageops/selection_transform_work.h"
-#include "ui/message_box.h"
-#include "ui/messages.h"
 
 namespace {
-
-constexpr uint16_t msg_bad_value = 57;
 
 struct ScaledRows {
     Bitmap* image;  // the source
@@ -39,23 +34,15 @@ void scale_column_map(uint16_t* map, uint32_t count, double step, uint16_t sourc
         map[i] = static_cast<uint16_t>(std::min(static_cast<uint32_t>(a), last));
 }
 
-void scale_selection(const TransformSubject& subject) {
+ImageOpStatus scale_selection_image(const TransformSubject& subject, double horizontal, double vertical) {
     Bitmap* image = *subject.image;
-    if (image == nullptr) return;
-    double horizontal = 1.0, vertical = 1.0;
-    if (!ask_scale_factors(horizontal, vertical)) return;
+    if (image == nullptr) return ImageOpStatus::done;
     const auto width = static_cast<uint32_t>(image->width * horizontal);
     const auto height = static_cast<uint32_t>(image->height * vertical);
-    if (width == 0 || height == 0) {
-        message_box(message(msg_bad_value));
-        return;
-    }
+    if (width == 0 || height == 0) return ImageOpStatus::bad_size;
     // A size that is placed lies inside the canvas window, so it fits 16 bits.
     Point at{};
-    if (!place_new_selection(subject, width, height, at)) {
-        report_area_too_large();
-        return;
-    }
+    if (!place_new_selection(subject, width, height, at)) return ImageOpStatus::no_room;
     const double step_x = 1.0 / horizontal, step_y = 1.0 / vertical;
     Bitmap* scaled = bitmap_create(static_cast<uint16_t>(width), static_cast<uint16_t>(height), 8, 0);
     bool done = false;
@@ -68,11 +55,9 @@ void scale_selection(const TransformSubject& subject) {
             done = true;
         }
     }
-    // The work memory is free again before the box needs its own.
     if (!done) {
         bitmap_release(scaled);
-        error_box(PICTURE_ERROR_MEMORY);
-        return;
+        return ImageOpStatus::no_memory;
     }
-    install_new_selection(subject, scaled, at);
+    return install_new_selection(subject, scaled, at);
 }

@@ -1,9 +1,10 @@
 // The Edit menu's transforms of the floating selection: Invert, the two
 // flips and the three rotations. Each works on the selection image one row
-// at a time and ends by drawing the selection again.
+// at a time and, when done, ends by drawing the selection again.
 #pragma once
 #include "abi/bitmap.h"
-#include "screen/events.h"
+#include "imageops/work_signs.h"
+#include "imagemem/geometry.h"
 
 // The floating selection as the selection subsystem keeps it. The caller
 // runs a transform only while a picture is open and a selection floats.
@@ -19,18 +20,22 @@ struct TransformSubject {
     // up; the old selection is gone then, `image` has been put into the
     // canvas at `at` and is still the caller's.
     bool (*replace)(Bitmap* image, Point at);
+    const WorkSigns* signs; // how the work is shown
 };
 
+// Each answers done when the subject has no image. The work memory is free
+// again when they return, so that a message box can have its own.
+
 // Every byte b to 255 - b.
-void invert_selection(const TransformSubject& subject);
+ImageOpStatus invert_selection_image(const TransformSubject& subject);
 // Rows swapped top for bottom.
-void flip_selection_vertical(const TransformSubject& subject);
+ImageOpStatus flip_selection_image_vertical(const TransformSubject& subject);
 // Each row reversed.
-void flip_selection_horizontal(const TransformSubject& subject);
+ImageOpStatus flip_selection_image_horizontal(const TransformSubject& subject);
 // A new image turned half round in the same rectangle.
-void rotate_selection_180(const TransformSubject& subject);
+ImageOpStatus rotate_selection_image_180(const TransformSubject& subject);
 // A new image turned a quarter anticlockwise (the right-hand column on
 // top) or clockwise (the left-hand column on top, read bottom to top),
 // placed at the old top left or moved to fit the canvas window.
-void rotate_selection_90(const TransformSubject& subject);
-void rotate_selection_270(const TransformSubject& subject);
+ImageOpStatus rotate_selection_image_90(const TransformSubject& subject);
+ImageOpStatus rotate_selection_image_270(const TransformSubject& subject);

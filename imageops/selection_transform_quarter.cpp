@@ -3,12 +3,9 @@
 // large the selection is.
 #include <cstring>
 
-#include "abi/picture_info.h"
 #include "imagemem/bitmap.h"
 #include "imageops/selection_transform.h"
 #include "imageops/selection_transform_work.h"
-#include "screen/pointer_shapes.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -38,38 +35,36 @@ void turn_rows(const TurnRows& work, Turn turn) {
     }
 }
 
-void quarter_turn(const TransformSubject& subject, Turn turn) {
+ImageOpStatus quarter_turn(const TransformSubject& subject, Turn turn) {
     Bitmap* image = *subject.image;
-    if (image == nullptr) return;
-    enum class Outcome : uint8_t { turned, no_memory, no_room } outcome;
+    if (image == nullptr) return ImageOpStatus::done;
+    ImageOpStatus status = ImageOpStatus::done;
     Bitmap* turned = bitmap_create(image->height, image->width, 8, 0);
     Point at{};
     {
         const WorkBlock<uint8_t> source(image->width), target(image->height);
         if (turned == nullptr || !source.ok() || !target.ok()) {
-            outcome = Outcome::no_memory;
+            status = ImageOpStatus::no_memory;
         } else if (!place_new_selection(subject, image->height, image->width, at)) {
-            outcome = Outcome::no_room;
+            status = ImageOpStatus::no_room;
         } else {
-            busy_pointer();
+            subject.signs->busy();
             turn_rows({image, turned, source.data(), target.data()}, turn);
-            arrow_pointer();
-            outcome = Outcome::turned;
+            subject.signs->idle();
         }
     }
-    // The work memory is free again before a box needs its own.
-    if (outcome != Outcome::turned) {
+    if (status != ImageOpStatus::done) {
         bitmap_release(turned);
-        if (outcome == Outcome::no_memory)
-            error_box(PICTURE_ERROR_MEMORY);
-        else
-            report_area_too_large();
-        return;
+        return status;
     }
-    install_new_selection(subject, turned, at);
+    return install_new_selection(subject, turned, at);
 }
 
 } // namespace
 
-void rotate_selection_90(const TransformSubject& subject) { quarter_turn(subject, Turn::anticlockwise); }
-void rotate_selection_270(const TransformSubject& subject) { quarter_turn(subject, Turn::clockwise); }
+ImageOpStatus rotate_selection_image_90(const TransformSubject& subject) {
+    return quarter_turn(subject, Turn::anticlockwise);
+}
+ImageOpStatus rotate_selection_image_270(const TransformSubject& subject) {
+    return quarter_turn(subject, Turn::clockwise);
+}

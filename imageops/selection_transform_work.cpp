@@ -2,16 +2,7 @@
 
 #include <cstring>
 
-#include "abi/picture_info.h"
 #include "imagemem/bitmap.h"
-#include "ui/message_box.h"
-#include "ui/messages.h"
-
-namespace {
-
-constexpr uint16_t msg_area_too_large = 58;
-
-} // namespace
 
 bool read_row(Bitmap* image, int32_t y, uint8_t* row) {
     const uint8_t* source = bitmap_get_row(y, image);
@@ -35,10 +26,8 @@ bool place_new_selection(const TransformSubject& subject, uint32_t width, uint32
     return true;
 }
 
-void report_area_too_large() { message_box(message(msg_area_too_large)); }
-
-void install_new_selection(const TransformSubject& subject, Bitmap* image, Point at) {
-    if (subject.replace(image, at)) return;
+ImageOpStatus install_new_selection(const TransformSubject& subject, Bitmap* image, Point at) {
+    if (subject.replace(image, at)) return ImageOpStatus::done;
     bitmap_release(image);
-    error_box(PICTURE_ERROR_MEMORY);
+    return ImageOpStatus::no_memory;
 }

@@ -34,10 +34,8 @@ bool read_row(Bitmap* image, int32_t y, uint8_t* row);
 // left, moved left or up when the image would reach the canvas window's
 // right or bottom edge. False when it cannot lie strictly inside the window.
 bool place_new_selection(const TransformSubject& subject, uint32_t width, uint32_t height, Point& at);
-// The message for a new selection image that cannot be placed.
-void report_area_too_large();
 
 // Makes `image` the selection at `at` through the subject; when that fails
-// (the image then lies in the canvas) it is released and "Error allocating
-// memory" shown.
-void install_new_selection(const TransformSubject& subject, Bitmap* image, Point at);
+// (the image then lies in the canvas) it is released and the answer is
+// no_memory.
+ImageOpStatus install_new_selection(const TransformSubject& subject, Bitmap* image, Point at);

@@ -12,7 +12,7 @@
 #include "ui/icon_button.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/row_choice.h"
 #include "ui/window.h"
 
@@ -20,7 +20,6 @@ namespace {
 
 constexpr Rect content = {56, 56, 304, 202};
 constexpr uint16_t msg_load = 3, msg_save = 4, msg_set_brush_shape = 101;
-constexpr uint16_t error_no_memory = 7, error_reading = 3;
 constexpr int16_t icon_left = 64, icon_top = 80, icon_step = 24;
 constexpr int16_t grid_left = 64, grid_top = 106, cell = 4;
 constexpr Rect grid_rect = {grid_left, grid_top, grid_left + brush_size * cell,
@@ -118,7 +117,7 @@ private:
 
     void load() {
         if (!load_brush_set(w_.set)) {
-            error_box(error_reading);
+            error_box(error_reading_file);
             return;
         }
         for (int i = 0; i < brush_set_count; ++i) {

@@ -89,7 +89,7 @@ void fill_from(Point seed, const Rect& bounds, uint16_t colour, SegmentStack& st
 
 uint16_t flood_fill(Point seed, const Rect& bounds, uint16_t colour) {
     auto* entries = static_cast<Segment*>(dos_alloc(sizeof(Segment) * flood_fill_stack_entries));
-    if (entries == nullptr) return flood_fill_no_memory;
+    if (entries == nullptr) return error_no_memory;
     {
         HiddenPointer hidden;
         SegmentStack stack(entries, bounds);

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "paint/tool_press.h"
+#include "resources/messages.h"
 #include "screen/events.h"
 
 constexpr uint16_t flood_fill_stack_entries = 1024;
-constexpr uint16_t flood_fill_no_memory = 7; // "Error allocating memory"
 
 // Replaces the region of the seed's colour that is 4-connected to the seed
 // inside bounds (corners inclusive) with the colour. The stack of pending

@@ -39,7 +39,7 @@ uint16_t fill_with_gradient(const Rect& corners, const GradientSettings& setting
                            and_with_screen ? kstv_raster_and : kstv_raster_copy);
     bitmap_release(image);
     arrow_pointer();
-    return drawn ? 0 : gradient_rect_no_memory;
+    return drawn ? 0 : error_no_memory;
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 
 #include "imageops/gradient.h"
 #include "paint/tool_press.h"
+#include "resources/messages.h"
 #include "screen/events.h"
-
-constexpr uint16_t gradient_rect_no_memory = 7; // "Error allocating memory"
 
 // When the ordered corners differ in both x and y, fills the rectangle
 // from its top-left corner, (right - left) x (bottom - top) pixels, with

@@ -77,7 +77,7 @@ uint16_t restore_with_brush(const ToolPress& press, const Brush& brush, Bitmap* 
                             PictureOffset offset) {
     auto* mask = static_cast<uint8_t*>(dos_alloc(image_bytes));
     auto* copy = static_cast<uint8_t*>(dos_alloc(image_bytes));
-    uint16_t result = restore_brush_no_memory;
+    uint16_t result = error_no_memory;
     if (mask != nullptr && copy != nullptr) {
         BrushImages images(brush, mask, copy);
         restore_loop(press, images, brush, picture, offset);

@@ -6,8 +6,7 @@
 #include "abi/bitmap.h"
 #include "paint/brush_set.h"
 #include "paint/tool_press.h"
-
-constexpr uint16_t restore_brush_no_memory = 7; // "Error allocating memory"
+#include "resources/messages.h"
 
 // Where a screen point lies in the picture: picture = screen + offset
 // (the canvas origin taken away, the scroll position added).

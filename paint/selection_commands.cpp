@@ -10,13 +10,10 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
-
-Clipboard clipboard = {};
+#include "resources/messages.h"
 
 namespace {
 
-constexpr uint16_t no_memory = 7;          // "Error allocating memory"
 constexpr uint16_t msg_clipboard_too_large = 54;
 
 bool selection_at_hand() { return app_state.picture_open != 0 && app_state.selection_floating != 0; }
@@ -59,7 +56,7 @@ bool copy_command() {
     empty_clipboard();
     clipboard.picture = copy_of(selection.image, picture->depth);
     if (clipboard.picture == nullptr) {
-        error_box(no_memory);
+        error_box(error_no_memory);
         set_paste_entry(false);
         return false;
     }
@@ -90,7 +87,7 @@ void paste_command() {
     commit_canvas();
     Bitmap* image = copy_of(clipboard.picture, clipboard.picture->depth);
     if (image == nullptr) {
-        error_box(no_memory);
+        error_box(error_no_memory);
         return;
     }
     std::unique_ptr<SelectionMask> mask;
@@ -99,7 +96,7 @@ void paste_command() {
                     static_cast<int16_t>(window.top + image->height - 1)};
     if (!lift_selection(image, rect, std::move(mask))) {
         bitmap_release(image);
-        error_box(no_memory);
+        error_box(error_no_memory);
         return;
     }
     xor_selection_frame();

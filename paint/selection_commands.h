@@ -1,18 +1,11 @@
-// The Edit menu's Cut, Copy, Paste and Clear, and the clipboard they share:
-// a picture of the picture's depth and, after a freehand selection, its
-// mask. The clipboard outlives pictures until the next Copy or Cut.
+// The Edit menu's Cut, Copy, Paste and Clear, through the document's
+// clipboard.
 #pragma once
 #include <cstdint>
-#include <memory>
 
 #include "abi/bitmap.h"
+#include "document/clipboard.h"
 #include "paint/selection_images.h"
-
-struct Clipboard {
-    Bitmap* picture;                     // null when empty
-    std::unique_ptr<SelectionMask> mask; // null unless a freehand selection was copied
-};
-extern Clipboard clipboard;
 
 // The floating selection into the clipboard; false (Paste disabled,
 // "Error allocating memory" shown) when memory runs out.

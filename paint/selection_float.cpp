@@ -6,7 +6,7 @@
 #include "paint/canvas_clip.h"
 #include "paint/selection_menu.h"
 #include "paint/tool_dispatch.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 
 FloatingSelection selection = {};

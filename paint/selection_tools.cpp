@@ -10,12 +10,12 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "platform/bios_keyboard.h"
+#include "resources/messages.h"
 #include "screen/pointer_shapes.h"
 #include "ui/message_box.h"
 
 namespace {
 
-constexpr uint16_t no_memory = 7; // "Error allocating memory"
 
 bool left_shift_held() { return (bios_shift_flags() & shift_left) != 0; }
 
@@ -31,7 +31,7 @@ bool lift_rectangle(const Rect& rect, std::unique_ptr<SelectionMask> mask) {
         if (lift_selection(image, rect, std::move(mask))) return true;
         bitmap_release(image);
     }
-    error_box(no_memory);
+    error_box(error_no_memory);
     return false;
 }
 

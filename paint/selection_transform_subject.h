@@ -3,5 +3,5 @@
 #include "imageops/selection_transform.h"
 
 // The selection image, its rectangle, the canvas window, and the
-// selection's redraw and replacement.
+// selection's redraw and replacement; no signs of work yet.
 TransformSubject floating_transform_subject();

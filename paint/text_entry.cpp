@@ -11,7 +11,7 @@
 #include "screen/keys.h"
 #include "screen/screen_driver.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

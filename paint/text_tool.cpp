@@ -3,7 +3,7 @@
 #include "paint/text_font_table.h"
 #include "paint/text_menu.h"
 #include "paint/tool_dispatch.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
@@ -30,8 +30,6 @@ void mark_sizes(uint8_t family) {
         set_entry_state(text_menu, static_cast<uint16_t>(text_menu_first_size + i), marker);
     }
 }
-
-void load_font_for_tool() { load_font(); }
 
 } // namespace
 
@@ -111,7 +109,5 @@ void reset_text_for_picture() {
 }
 
 void install_text_tool() {
-    tool_hooks.end_text = end_text;
-    tool_hooks.show_text_state = load_font_for_tool;
     set_text_menu_handlers(choose_alignment, choose_size, choose_family);
 }

@@ -43,8 +43,7 @@ void forget_loaded_font();
 // with its smallest size.
 void reset_text_for_picture();
 
-// Sets the tool dispatcher's text hooks and the Text and Fonts menus'
-// handlers.
+// Sets the Text and Fonts menus' handlers.
 void install_text_tool();
 
 // The tool's press: the pressed colour becomes the text colour and entry

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "paint/selection_float.h"
+#include "paint/text_tool.h"
 #include "paint/tool_box.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
 #include "ui/menu_tools.h"
-
-ToolHooks tool_hooks = {};
 
 namespace {
 
@@ -21,13 +21,10 @@ void show_tool_pressed(uint16_t tool, bool pressed) {
 
 } // namespace
 
-void end_text_entry() {
-    if (tool_hooks.end_text != nullptr) tool_hooks.end_text();
-}
+void end_text_entry() { end_text(); }
 
 void drop_floating_selection() {
-    if (app_state.selection_floating != 0 && tool_hooks.drop_selection != nullptr)
-        tool_hooks.drop_selection();
+    if (app_state.selection_floating != 0) drop_selection();
 }
 
 void select_tool(uint16_t t) {
@@ -48,7 +45,7 @@ void select_tool(uint16_t t) {
         break;
     case tool_text:
         commit_canvas();
-        if (tool_hooks.show_text_state != nullptr) tool_hooks.show_text_state();
+        load_font(); // the tool shows its state with the chosen font
         break;
     case tool_restore_brush:
         break;
@@ -59,8 +56,9 @@ void select_tool(uint16_t t) {
 }
 
 void apply_tool(Point point, uint16_t buttons) {
+    // A press while a selection floats: outside drops it, inside drags it.
     if (app_state.selection_floating != 0) {
-        if (tool_hooks.selection_press != nullptr) tool_hooks.selection_press(point, buttons);
+        drag_selection(point, buttons);
         return;
     }
     snap_to_grid(point);

@@ -34,18 +34,7 @@ struct ToolEntry {
 // nothing on the canvas.
 extern ToolEntry tool_table[18];
 
-// What the text tool and the floating selection provide; a null entry is
-// a part this build does not have.
-struct ToolHooks {
-    void (*end_text)();
-    void (*drop_selection)();
-    // A press while a selection floats: outside drops it, inside drags it.
-    void (*selection_press)(Point point, uint16_t buttons);
-    // Selecting the text tool shows its state (and loads the font).
-    void (*show_text_state)();
-};
-extern ToolHooks tool_hooks;
-
+// Ends the text tool's entry; drops a floating selection.
 void end_text_entry();
 void drop_floating_selection();
 

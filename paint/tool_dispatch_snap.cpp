@@ -5,7 +5,7 @@
 #include "imageops/line_width.h"
 #include "paint/canvas_clip.h"
 #include "paint/tool_dispatch.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 
 namespace {

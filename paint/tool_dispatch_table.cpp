@@ -1,5 +1,5 @@
-// The 18 tools in tool-box order. The painting tools fill their entries
-// as they are built in; the magnifier's comes from the canvas view.
+// The 18 tools in tool-box order. The magnifier's entry is filled by the
+// program (app/magnifier.cpp), whose modal editor lies above the tools.
 #include "paint/canvas_clip.h"
 #include "paint/drawing_tools.h"
 #include "paint/selection_tools.h"

@@ -3,16 +3,11 @@
 #include "imagemem/bitmap.h"
 #include "screen/screen_driver.h"
 
-AppState app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
 DrawingColours drawing_colours = {0, 0};
-Bitmap* picture = nullptr;
-uint8_t current_palette[768] = {};
-CanvasPlace canvas_place = {};
 
 void reset_app_state() {
-    app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+    reset_document();
     drawing_colours = {0, 0};
-    canvas_place = {};
 }
 
 void show_canvas() {

@@ -1,7 +1,7 @@
 #include "print/print_dither.h"
 
 #include "imageops/gradient_dither.h"
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 
 void make_print_levels(const uint8_t* palette, const uint8_t* tone_table, PrintLevels& levels) {
     for (unsigned i = 0; i < 256; ++i) levels.of[i] = tone_table[luminance(palette + 3 * i)];

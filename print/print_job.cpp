@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "imagemem/bitmap.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/dos_memory.h"
 #include "print/print_stream.h"
 #include "print/printer_port.h"
@@ -11,14 +11,12 @@
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
 #include "screen/pointer_shapes.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/progress.h"
 
 namespace {
 
 constexpr uint16_t msg_printing = 38;
-constexpr uint16_t code_cancelled = 6;
-constexpr uint16_t code_no_memory = 7;
 constexpr uint16_t tone_levels = 256;
 
 // The job's resources: the header buffer, the "PSHD" text (with a NUL
@@ -73,7 +71,7 @@ bool load_buffers(JobBuffers& buffers, const Bitmap& shown) {
 uint16_t send_rows(PrintJob& job, ProgressHandle box) {
     for (uint16_t y = 0; y < job.height; ++y) {
         progress_update(box, y, job.height);
-        if (print_escape_pressed()) return code_cancelled;
+        if (print_escape_pressed()) return error_cancelled;
         print_row(job, bitmap_get_row(y, job.picture), y);
         if (printer_port_failure() != 0) return printer_port_failure();
     }
@@ -85,7 +83,7 @@ uint16_t send_rows(PrintJob& job, ProgressHandle box) {
 uint16_t print_job(uint16_t copies, const PrinterDriver* driver) {
     if (picture == nullptr) return 0;
     JobBuffers buffers;
-    if (!load_buffers(buffers, *picture)) return code_no_memory;
+    if (!load_buffers(buffers, *picture)) return error_no_memory;
 
     PrintJob job{};
     job.picture = picture;

@@ -14,7 +14,7 @@ void send_number(const char* format, int value) {
 uint16_t start_output(PrintJob& job, const PrinterDriver* driver) {
     switch (job.kind) {
     case PrinterKind::laserjet: laserjet_start(job); return 0;
-    case PrinterKind::postscript: return postscript_start(job) ? 0 : driver_job_no_memory;
+    case PrinterKind::postscript: return postscript_start(job) ? 0 : error_no_memory;
     case PrinterKind::driver: break;
     }
     return driver_job_start(&job.driver, driver, job.picture, job.type, &config_block, job.palette);

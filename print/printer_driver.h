@@ -9,6 +9,7 @@
 #include "abi/printer_driver.h"
 #include "platform/part_loader.h"
 #include "resources/config_block.h"
+#include "resources/messages.h"
 
 struct PrinterDriver {
     uint8_t* image;                 // the image the entry holds, then its object (dos_alloc)
@@ -22,10 +23,6 @@ struct PrinterDriver {
 
 // Printer types served by a driver: 8 and up.
 constexpr uint16_t first_driver_printer_type = 8;
-
-// Error codes of a driver job.
-constexpr uint16_t driver_job_no_memory = 7;
-constexpr uint16_t driver_job_bad_driver = 12;
 
 // Loads the first "PDRV" entry of the program's resource file (resource_file).
 // Null, with nothing left allocated and nothing shown, when there is none or
@@ -59,7 +56,8 @@ struct DriverJob {
 // Starts a job of the picture (its width, height, depth) for printer type
 // `type`: 0, with begin_job called; 12 when no driver is loaded or the type
 // is not one of its modes; 7 when the band or row cannot be allocated (then
-// begin_job is not called). config: the block handed to the driver.
+// begin_job is not called). config: the block whose settings the driver
+// is given.
 // palette: 768 bytes that must live until the job ends.
 uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture,
                           uint16_t type, const ConfigBlock* config, const uint8_t* palette);

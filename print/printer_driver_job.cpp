@@ -48,7 +48,7 @@ void put_band_row(DriverJob* job, const uint8_t* row, uint16_t y, const uint8_t*
 
 uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture,
                           uint16_t type, const ConfigBlock* config, const uint8_t* palette) {
-    if (!serves_type(driver, type)) return driver_job_bad_driver;
+    if (!serves_type(driver, type)) return error_bad_driver;
     const KstvPrinterImage& image = *driver->header;
     const bool rgb = image.output_kind >= KSTV_PRINTER_OUTPUT_RGB && picture->depth != 1;
     *job = {driver,
@@ -62,9 +62,10 @@ uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bit
             0,
             nullptr};
     job->buffer = static_cast<uint8_t*>(dos_alloc(buffer_bytes(job)));
-    if (job->buffer == nullptr) return driver_job_no_memory;
+    if (job->buffer == nullptr) return error_no_memory;
+    const KstvPrinterJobSettings settings = {config->printer_port};
     driver->begin_job(picture->width, picture->height,
-                      rgb ? picture->width : packed_row_bytes(picture->width), config, "",
+                      rgb ? picture->width : packed_row_bytes(picture->width), &settings, "",
                       picture->depth, static_cast<uint16_t>(type - first_driver_printer_type));
     whiten(job, buffer_bytes(job));
     return 0;

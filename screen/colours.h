@@ -4,10 +4,6 @@
 #pragma once
 #include <cstdint>
 
-// The one colour search of the program: the index of count RGB triples
-// with the smallest 3*dr^2 + 4*dg^2 + 2*db^2; the lowest index wins ties.
-uint16_t nearest_colour(uint8_t r, uint8_t g, uint8_t b, const uint8_t* palette, uint16_t count);
-
 // Sets the driver's white, black, grey, light grey and dark grey from a
 // palette of 256 triples.
 void choose_ui_colours(const uint8_t* palette);

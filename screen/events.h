@@ -3,15 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct Point {
-    int16_t x, y;
-};
-
-// Hit tests treat right and bottom as exclusive; drawing calls treat the
-// same numbers as inclusive corners.
-struct Rect {
-    int16_t left, top, right, bottom;
-};
+#include "imagemem/geometry.h"
 
 // The pushed-back click stands for a press of the left button at a point
 // (Enter or Esc in a dialog); x or y of -1 means none.

@@ -7,7 +7,7 @@ libbenchmark-dev libsdl2-dev libsdl2-image-dev libncurses-dev libpng-dev zlib1g-
 libspng-dev libtiff-dev libimagequant-dev \
 xvfb xauth x11-utils tmux time imagemagick netpbm python3-pil hyperfine ghostscript \
 libfreetype-dev fonts-dejavu-core util-linux \
-desktop-file-utils"
+desktop-file-utils graphviz"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -4,7 +4,7 @@
 
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -13,16 +13,16 @@ constexpr int edge = 13; // the box's edges
 
 // The 14-pixel box: its face, then the top and left edges in one colour and
 // the bottom and right edges in another, grey at the two remaining corners.
-void draw_box(int16_t a, int16_t b, uint16_t face_colour, uint16_t top_left,
+void draw_box(int16_t left, int16_t top, uint16_t face_colour, uint16_t top_left,
               uint16_t bottom_right) {
-    const ScreenDriver& s = screen_driver;
-    s.fill_rect(a, b, at(a, face), at(b, face), face_colour);
-    s.draw_line(a, b, at(a, edge), b, top_left);
-    s.draw_line(a, b, a, at(b, edge), top_left);
-    s.draw_line(at(a, edge), at(b, 1), at(a, edge), at(b, edge), bottom_right);
-    s.draw_line(at(a, 1), at(b, edge), at(a, edge), at(b, edge), bottom_right);
-    s.put_pixel(a, at(b, edge), ui_grey());
-    s.put_pixel(at(a, edge), b, ui_grey());
+    const ScreenDriver& driver = screen_driver;
+    driver.fill_rect(left, top, at(left, face), at(top, face), face_colour);
+    driver.draw_line(left, top, at(left, edge), top, top_left);
+    driver.draw_line(left, top, left, at(top, edge), top_left);
+    driver.draw_line(at(left, edge), at(top, 1), at(left, edge), at(top, edge), bottom_right);
+    driver.draw_line(at(left, 1), at(top, edge), at(left, edge), at(top, edge), bottom_right);
+    driver.put_pixel(left, at(top, edge), ui_grey());
+    driver.put_pixel(at(left, edge), top, ui_grey());
 }
 
 } // namespace
@@ -41,29 +41,29 @@ void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y,
 }
 
 void draw_check_box(const CheckBox& record) {
-    const int16_t a = record.rect.left, b = record.rect.top;
+    const int16_t left = record.rect.left, top = record.rect.top;
     const bool enabled = is_enabled(record.enabled);
     {
         const PointerHidden hidden;
-        draw_box(a, b, enabled ? ui_light_grey() : ui_grey(), ui_white(), ui_dark_grey());
-        screen_driver.draw_text(at(a, 29), at(b, 3), enabled ? ui_black() : ui_grey(),
+        draw_box(left, top, enabled ? ui_light_grey() : ui_grey(), ui_white(), ui_dark_grey());
+        screen_driver.draw_text(at(left, 29), at(top, 3), enabled ? ui_black() : ui_grey(),
                                 ui_light_grey(), record.label);
     }
     if (record.checked != 0 && enabled)
-        draw_rendering(at(a, 1), at(b, 1), icon_on_face(check_mark_icon), kstv_raster_copy);
+        draw_rendering(at(left, 1), at(top, 1), icon_on_face(check_mark_icon), kstv_raster_copy);
 }
 
 void press_check_box(const CheckBox& record) {
     int16_t xy[2] = {0, 0};
     screen_driver.get_pointer(xy);
     if (!point_in_rect({xy[0], xy[1]}, record.rect)) return;
-    const int16_t a = record.rect.left, b = record.rect.top;
+    const int16_t left = record.rect.left, top = record.rect.top;
     {
         const PointerHidden hidden;
-        draw_box(a, b, ui_grey(), ui_dark_grey(), ui_white());
+        draw_box(left, top, ui_grey(), ui_dark_grey(), ui_white());
     }
     if (record.checked != 0 && is_enabled(record.enabled))
-        draw_rendering(at(a, 1), at(b, 1), icon_plain(pressed_check_mark_icon),
+        draw_rendering(at(left, 1), at(top, 1), icon_plain(pressed_check_mark_icon),
                        kstv_raster_or);
     wait_for_release();
     draw_check_box(record);

@@ -16,7 +16,7 @@
 #include "ui/key_filters.h"
 #include "ui/label.h"
 #include "ui/list.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"
 #include "ui/window.h"

@@ -11,7 +11,7 @@
 #include "ui/help_page.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

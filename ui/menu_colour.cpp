@@ -5,7 +5,7 @@
 #include "platform/dos_memory.h"
 #include "ui/drawing.h"
 #include "ui/font_glyph.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/menu_layout.h"
 
 #include "screen/coordinate.h"
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "ui/drawing.h"
 #include "ui/icons.h"
 

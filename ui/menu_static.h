@@ -21,7 +21,9 @@ enum EditEntry : uint16_t {
 };
 enum ExtraEntry : uint16_t {
     extra_gradient, extra_set_palette, extra_grid, extra_grid_setup,
-    extra_first_line_width = 5, extra_last_line_width = 11,
+    extra_no_line = 5, extra_line_1_pt, extra_line_3_pt, extra_line_5_pt, extra_line_7_pt,
+    extra_line_9_pt, extra_line_11_pt,
+    extra_first_line_width = extra_no_line, extra_last_line_width = extra_line_11_pt,
     extra_full_screen = 13, extra_set_brush,
 };
 

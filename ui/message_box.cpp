@@ -9,7 +9,7 @@
 #include "ui/emblem.h"
 #include "ui/icon_button.h"
 #include "ui/label.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

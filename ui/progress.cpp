@@ -5,7 +5,7 @@
 #include "platform/dos_memory.h"
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 namespace {

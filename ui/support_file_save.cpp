@@ -4,12 +4,11 @@
 
 #include "platform/dos_file.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 
 constexpr uint16_t msg_overwrite = 41;
-constexpr uint16_t error_writing_file = 4;
 
 } // namespace
 

@@ -10,11 +10,11 @@ namespace {
 std::vector<uint8_t> rows;
 
 uint8_t* read_row(int32_t y, Bitmap* b) {
-    return y >= 0 && y < b->height ? b->dos_block + static_cast<size_t>(y) * b->width : nullptr;
+    return y >= 0 && y < b->height ? rows.data() + static_cast<size_t>(y) * b->width : nullptr;
 }
 
 void write_row(const uint8_t* source, int32_t y, Bitmap* b) {
-    if (y >= 0 && y < b->height) std::copy(source, source + b->width, b->dos_block + static_cast<size_t>(y) * b->width);
+    if (y >= 0 && y < b->height) std::copy(source, source + b->width, rows.data() + static_cast<size_t>(y) * b->width);
 }
 
 void ShowView640x480(benchmark::State& state) {
@@ -24,7 +24,6 @@ void ShowView640x480(benchmark::State& state) {
     Bitmap picture{};
     picture.width = 1024;
     picture.height = 768;
-    picture.dos_block = rows.data();
     MemoryBackEnd back_end{};
     back_end.read_row = read_row;
     back_end.write_row = write_row;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/about_box.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "resources/config_block.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"

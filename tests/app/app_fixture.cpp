@@ -36,7 +36,6 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
-    picture = bitmap_release(picture);
     reset_app_state();
     grid_reset();
     config_block = saved_config;

@@ -1,7 +1,7 @@
 // The canvas view in window and full-screen mode, and "Full scn".
 #include "app/canvas_view.h"
 #include "paint/tool_box.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "resources/config_block.h"
 #include "tests/app/app_fixture.h"
 #include "ui/menu_static.h"

@@ -3,7 +3,7 @@
 #include "app/main_loop.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "tests/app/app_fixture.h"
 #include "ui/menu_static.h"
 

@@ -175,12 +175,11 @@ struct BlockPicture {
         for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<uint8_t>(i % 251);
         bitmap.width = width;
         bitmap.height = height;
-        bitmap.dos_block = rows.data();
         back_end.read_row = [](int32_t y, Bitmap* b) -> uint8_t* {
-            return y >= 0 && y < b->height ? b->dos_block + size_t(y) * b->width : nullptr;
+            return y >= 0 && y < b->height ? rows.data() + size_t(y) * b->width : nullptr;
         };
         back_end.write_row = [](const uint8_t* source, int32_t y, Bitmap* b) {
-            if (y >= 0 && y < b->height) std::copy(source, source + b->width, b->dos_block + size_t(y) * b->width);
+            if (y >= 0 && y < b->height) std::copy(source, source + b->width, rows.data() + size_t(y) * b->width);
         };
     }
 };

@@ -85,14 +85,13 @@ struct TestPicture {
         unreachable_row = -1;
         bitmap.width = width;
         bitmap.height = height;
-        bitmap.dos_block = rows.data();
         back_end.read_row = [](int32_t y, Bitmap* b) -> uint8_t* {
             if (y < 0 || y >= b->height || y == unreachable_row) return nullptr;
-            return b->dos_block + size_t(y) * b->width;
+            return rows.data() + size_t(y) * b->width;
         };
         back_end.write_row = [](const uint8_t* source, int32_t y, Bitmap* b) {
             if (y < 0 || y >= b->height) return;
-            std::copy(source, source + b->width, b->dos_block + size_t(y) * b->width);
+            std::copy(source, source + b->width, rows.data() + size_t(y) * b->width);
         };
     }
     uint8_t at(int x, int y) const { return rows[size_t(y) * bitmap.width + x]; }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/directories.h"
-#include "files/clipboard_export.h"
-#include "files/clipboard_import.h"
-#include "files/clipboard_window.h"
-#include "files/command_state.h"
+#include "commands/clipboard_export.h"
+#include "commands/clipboard_import.h"
+#include "commands/clipboard_window.h"
+#include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "paint/selection_commands.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "tests/files/command_fixture.h"
 #include "ui/menu_static.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "files/command_file_type.h"
-#include "files/command_state.h"
+#include "commands/command_file_type.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "tests/files/command_fixture.h"
 

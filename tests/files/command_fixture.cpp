@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/directories.h"
-#include "files/command_state.h"
+#include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "resources/config_block.h"
 #include "tests/files/built_resources.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/directories.h"
-#include "files/command_get_info.h"
+#include "commands/command_get_info.h"
 #include "tests/files/command_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "files/command_new.h"
-#include "files/command_state.h"
+#include "commands/command_new.h"
+#include "commands/command_state.h"
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/tool_state.h"
@@ -56,7 +56,6 @@ TEST_F(NewCommandTest, SidesFrom32To32759AreAcceptedTakenAs16Bits) {
             EXPECT_EQ(app_state.picture_open, 0);
             EXPECT_TRUE(shows_text(snapshot("answer.png"), 104, 90, "Illegal size values"));
         }
-        picture = bitmap_release(picture);
         reset_app_state();
     }
 }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/directories.h"
-#include "files/command_close.h"
-#include "files/command_open.h"
-#include "files/command_state.h"
+#include "commands/command_close.h"
+#include "commands/command_open.h"
+#include "commands/command_state.h"
+#include "document/document.h"
 #include "files/picture_save.h"
-#include "paint/tool_state.h"
 #include "resources/config_block.h"
 #include "tests/files/command_fixture.h"
 #include "tests/support/host_bytes.h"

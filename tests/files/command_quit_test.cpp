@@ -1,7 +1,7 @@
 // File > Quit: which question it asks, and when the program ends.
 #include <string>
 
-#include "files/command_quit.h"
+#include "commands/command_quit.h"
 #include "paint/tool_state.h"
 #include "imagemem/bitmap.h"
 #include "tests/files/command_fixture.h"
@@ -37,7 +37,6 @@ TEST_F(QuitCommandTest, AsksTheSaveQuestionOnlyForAModifiedPicture) {
         EXPECT_EQ(app_state.running == 0, c.quits);
         // One question only: after the answer the screen is as it was.
         EXPECT_TRUE(snapshot("after.png") == before);
-        picture = bitmap_release(picture);
         reset_app_state();
     }
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "files/command_close.h"
-#include "files/command_open.h"
-#include "files/command_save.h"
-#include "files/command_state.h"
+#include "commands/command_close.h"
+#include "commands/command_open.h"
+#include "commands/command_save.h"
+#include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "paint/text_menu.h"
 #include "paint/tool_state.h"
@@ -56,10 +56,10 @@ TEST_F(SaveCommandTest, SaveAsWritesTheCurrentFileTypeWhateverExtensionIsTyped) 
 
 TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
     write_picture_file("PIC.PCX", {'o', 'l', 'd'});
-    std::strcpy(picture_name, "PIC");
     start_program("wait 2\n" + snap("question.png") + "click 110 125\n" // Cancel
                   "wait 2\nclick 60 125\n");                  // Ok
     open_picture(40, 30);
+    std::strcpy(picture_name, "PIC");
     app_state.modified = -1;
     EXPECT_FALSE(save_command());
     EXPECT_TRUE(shows_text(snapshot("question.png"), 104, 92, "Overwrite existing file?"));
@@ -73,10 +73,10 @@ TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
 TEST_F(SaveCommandTest, AReadOnlyFileIsNotReplacedAndTheSaveFails) {
     write_picture_file("PIC.PCX", {'o', 'l', 'd'});
     ASSERT_EQ(::chmod(drive.host("PIC.PCX").c_str(), 0444), 0);
-    std::strcpy(picture_name, "PIC");
     start_program("wait 2\nclick 60 125\n" // Overwrite: Ok
                   "wait 2\n" + snap("error.png") + click_box_ok);
     open_picture(40, 30);
+    std::strcpy(picture_name, "PIC");
     app_state.modified = -1;
     EXPECT_FALSE(save_command());
     EXPECT_TRUE(shows_text(snapshot("error.png"), 104, 90, "Error creating file"));
@@ -108,7 +108,6 @@ TEST_F(SaveCommandTest, CloseAsksAboutChangesAndLeavesTheMenusWithoutAPicture) {
         EXPECT_EQ(text_menu.entries[text_left].text[0], c.closed ? '.' : static_cast<char>(251));
         EXPECT_EQ(file_menu.entries[file_new].text[0], ' ');
         EXPECT_EQ(file_menu.entries[file_open].text[0], ' ');
-        picture = bitmap_release(picture);
         reset_app_state();
     }
 }

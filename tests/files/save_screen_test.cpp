@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/directories.h"
-#include "files/command_open.h"
+#include "commands/command_open.h"
 #include "files/picture_load.h"
-#include "files/save_screen.h"
+#include "commands/save_screen.h"
 #include "imagemem/bitmap.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 #include "resources/config_block.h"
 #include "screen/keys.h"

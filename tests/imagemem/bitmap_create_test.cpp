@@ -2,6 +2,7 @@
 // and the layouts of the back ends.
 #include <vector>
 
+#include "imagemem/back_ends.h"
 #include "memory_machine.h"
 #include "row_pattern.h"
 
@@ -43,8 +44,8 @@ TEST_F(BitmapCreate, FillsTheRecord) {
     EXPECT_EQ(bitmap->height, 200);
     EXPECT_EQ(bitmap->depth, 4);
     EXPECT_EQ(bitmap->size, 60000u);
-    EXPECT_EQ(bitmap->dos_block, nullptr);
-    EXPECT_NE(bitmap->handle, BITMAP_NO_HANDLE);
+    EXPECT_EQ(fields(bitmap).dos_block, nullptr);
+    EXPECT_NE(fields(bitmap).handle, no_memory_handle);
     bitmap_release(bitmap);
 }
 
@@ -150,7 +151,7 @@ TEST_F(BitmapCreate, XmsBlockHasOneStridePerRow) {
         std::vector<uint8_t> stored(c.width + 1);
         XmsMoveRecord record{};
         record.length = (c.width + 1) & ~1u;
-        record.source_handle = bitmap->handle;
+        record.source_handle = fields(bitmap).handle;
         record.source.offset = 5 * c.stride;
         record.destination.conventional = stored.data();
         XmsRegisters registers;
@@ -191,7 +192,7 @@ TEST_F(BitmapCreate, EmsPacksRowsIntoPages) {
     struct Case {
         uint16_t width;
         uint16_t height;
-        std::vector<BitmapEmsRow> rows;
+        std::vector<EmsRowPlace> rows;
         uint16_t pages;
     };
     const Case cases[] = {
@@ -209,8 +210,8 @@ TEST_F(BitmapCreate, EmsPacksRowsIntoPages) {
         ASSERT_NE(bitmap, nullptr) << c.width << " x " << c.height;
         EXPECT_EQ(before - ems_free_pages(), c.pages) << c.width << " x " << c.height;
         for (uint16_t y = 0; y < c.height; ++y) {
-            EXPECT_EQ(bitmap->ems_rows[y].offset, c.rows[y].offset) << c.width << ", row " << y;
-            EXPECT_EQ(bitmap->ems_rows[y].page, c.rows[y].page) << c.width << ", row " << y;
+            EXPECT_EQ(fields(bitmap).ems_rows[y].offset, c.rows[y].offset) << c.width << ", row " << y;
+            EXPECT_EQ(fields(bitmap).ems_rows[y].page, c.rows[y].page) << c.width << ", row " << y;
         }
         bitmap_release(bitmap);
     }

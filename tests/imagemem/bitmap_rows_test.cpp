@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imagemem/back_ends.h"
 #include "memory_machine.h"
 #include "row_pattern.h"
 
@@ -109,7 +110,7 @@ TEST_F(BitmapRowPointers, XmsRowStaysInTheRowBufferUntilTheNextRead) {
     ASSERT_NE(bitmap, nullptr);
     for (int32_t y = 0; y < 3; ++y) bitmap_put_row(row_pattern(17, y).data(), y, bitmap);
     const uint8_t* first = bitmap_get_row(0, bitmap);
-    ASSERT_EQ(first, bitmap->xms_row_buffer);
+    ASSERT_EQ(first, fields(bitmap).xms_row_buffer);
     bitmap_put_row(row_pattern(17, 7).data(), 1, bitmap);
     EXPECT_EQ(std::vector<uint8_t>(first, first + 17), row_pattern(17, 0)) << "writes leave the buffer alone";
     EXPECT_EQ(bitmap_get_row(2, bitmap), first);
@@ -126,7 +127,7 @@ TEST_F(BitmapRowPointers, EmsRowLiesInTheFrameUntilAnyEmsAccess) {
     bitmap_put_row(row_pattern(100, 1).data(), 1, one);
     bitmap_put_row(row_pattern(100, 5).data(), 1, other);
     const uint8_t* row = bitmap_get_row(1, one);
-    ASSERT_EQ(row, ems_frame_address(one->ems_frame_segment) + 100);
+    ASSERT_EQ(row, ems_frame_address(fields(one).ems_frame_segment) + 100);
     EXPECT_EQ(std::vector<uint8_t>(row, row + 100), row_pattern(100, 1));
     EXPECT_EQ(bitmap_get_row(1, other), row);
     EXPECT_EQ(std::vector<uint8_t>(row, row + 100), row_pattern(100, 5)) << "the frame now shows the other";

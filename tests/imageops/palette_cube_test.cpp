@@ -6,10 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "commands/interface_work_signs.h"
 #include "imageops/colour_cube.h"
-#include "screen/luminance.h"
+#include "imagemem/luminance.h"
 #include "platform/dos_memory.h"
-#include "screen/colours.h"
+#include "imagemem/nearest_colour.h"
 #include "tests/paint/paint_screen.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ColourCubeTest, WhiteGoesThroughTheLowCornerOfItsCell) {
     // Pure white is in the palette, but the cell (15, 15, 15) stands for
     // (240, 240, 240), which lies nearer to the light grey.
     const auto palette = palette_of({{0, 0, 0}, {255, 255, 255}, {232, 232, 232}, {90, 0, 0}});
-    ASSERT_TRUE(order_palette(palette.data(), 4));
+    ASSERT_TRUE(order_palette(palette.data(), 4, interface_work_signs));
     ASSERT_NE(colour_cube, nullptr);
     EXPECT_EQ(colour_cube_cell(255, 255, 255), 4095);
     EXPECT_EQ(colour_cube[colour_cube_cell(255, 255, 255)], 2);
@@ -66,7 +67,7 @@ TEST_F(ColourCubeTest, CellsAreLaidOutRedFastestAndSearchOnlyThePictureColours) 
     for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i * 37 + i / 3);
     // An exact match past the picture's 16 colours must not be chosen.
     std::memset(palette.data() + 3 * 200, 0, 3);
-    ASSERT_TRUE(order_palette(palette.data(), 16));
+    ASSERT_TRUE(order_palette(palette.data(), 16, interface_work_signs));
     for (int b = 0; b < 16; ++b)
         for (int g = 0; g < 16; ++g)
             for (int r = 0; r < 16; ++r) {
@@ -81,22 +82,22 @@ TEST_F(ColourCubeTest, CellsAreLaidOutRedFastestAndSearchOnlyThePictureColours) 
 
 TEST_F(ColourCubeTest, KeptUntilReleasedThenBuiltAfresh) {
     auto palette = palette_of({{0, 0, 0}, {255, 255, 255}});
-    ASSERT_TRUE(order_palette(palette.data(), 2));
+    ASSERT_TRUE(order_palette(palette.data(), 2, interface_work_signs));
     EXPECT_EQ(colour_cube[colour_cube_cell(250, 250, 250)], 1);
     // A second call keeps the cube it has, even for another palette.
     std::swap_ranges(palette.begin(), palette.begin() + 3, palette.begin() + 3);
-    ASSERT_TRUE(order_palette(palette.data(), 2));
+    ASSERT_TRUE(order_palette(palette.data(), 2, interface_work_signs));
     EXPECT_EQ(colour_cube[colour_cube_cell(250, 250, 250)], 1);
     release_colour_cube();
     EXPECT_EQ(colour_cube, nullptr);
-    ASSERT_TRUE(order_palette(palette.data(), 2));
+    ASSERT_TRUE(order_palette(palette.data(), 2, interface_work_signs));
     EXPECT_EQ(colour_cube[colour_cube_cell(250, 250, 250)], 0);
 }
 
 TEST_F(ColourCubeTest, WithoutMemoryThereIsNoCube) {
     const auto palette = palette_of({{0, 0, 0}});
     dos_set_memory_budget(1);
-    EXPECT_FALSE(order_palette(palette.data(), 1));
+    EXPECT_FALSE(order_palette(palette.data(), 1, interface_work_signs));
     EXPECT_EQ(colour_cube, nullptr);
 }
 

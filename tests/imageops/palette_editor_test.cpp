@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/interface_work_signs.h"
 #include "imageops/colour_cube.h"
-#include "imageops/palette_editor.h"
+#include "commands/palette_editor.h"
 #include "imageops/palette_file.h"
-#include "imageops/palette_file_commands.h"
+#include "commands/palette_file_commands.h"
 #include "platform/dos_memory.h"
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"
 #include "tests/support/temp_drive.h"
 #include "ui/button.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(PaletteEditorTest, CancelPutsBackColoursPaletteAndScreen) {
 }
 
 TEST_F(PaletteEditorTest, OkStoresTheEditedColourAndDropsTheCube) {
-    ASSERT_TRUE(order_palette(palette.data(), 16));
+    ASSERT_TRUE(order_palette(palette.data(), 16, interface_work_signs));
     DialogScript script;
     script.click(swatch_x(9) + 4, swatch_y(9) + 4, 1);
     click_button(script, edit_button);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "imageops/palette_file.h"
-#include "imageops/palette_file_commands.h"
+#include "commands/palette_file_commands.h"
 #include "platform/dos_file.h"
 #include "resources/config_block.h"
 #include "resources/resource_file.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/selection_operations.h"
 #include "imageops/colour_cube.h"
-#include "imageops/matrix_dialog.h"
-#include "imageops/selection_filter.h"
+#include "commands/matrix_dialog.h"
 #include "imageops/selection_filter_rules.h"
 #include "platform/ems_manager.h"
 #include "platform/xms_driver.h"
@@ -86,7 +86,7 @@ protected:
         SelectionTest::TearDown();
     }
 
-    FilterSubject subject() { return {&selection.image, palette.data(), 256, redraw_selection}; }
+    FilterSubject subject() { return {&selection.image, palette.data(), 256, redraw_selection, nullptr}; }
 
     // Paints the rows on the canvas and lifts them as the selection.
     static void lift_rows(const Rows& rows) {
@@ -169,7 +169,7 @@ TEST_P(EveryFilterTest, WithoutAnImageNothingHappens) {
     int redraws = 0;
     static int* counter = nullptr;
     counter = &redraws;
-    GetParam().filter({&none, palette.data(), 256, [] { ++*counter; }});
+    GetParam().filter({&none, palette.data(), 256, [] { ++*counter; }, nullptr});
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ(colour_cube, nullptr);
     EXPECT_EQ(mouse_polls(), 0); // no dialog
@@ -223,7 +223,7 @@ TEST_F(SelectionFilterTest, AnImageOnePixelWideKeepsItsPixels) {
     static int redraws = 0;
     redraws = 0;
     for (const Filter filter : {sharpen_selection, soften_selection})
-        filter({&image, palette.data(), 256, [] { ++redraws; }});
+        filter({&image, palette.data(), 256, [] { ++redraws; }, nullptr});
     EXPECT_EQ(image_rows(image), (Rows{{pixels[0]}, {pixels[1]}, {pixels[2]}}));
     EXPECT_EQ(redraws, 2);
     bitmap_release(image);

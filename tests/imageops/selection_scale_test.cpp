@@ -4,7 +4,9 @@
 
 #include <ostream>
 
+#include "commands/selection_operations.h"
 #include "imageops/selection_scale.h"
+#include "commands/selection_scale_dialog.h"
 #include "tests/imageops/selection_transform_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "commands/selection_operations.h"
 #include "imageops/selection_scale.h"
-#include "imageops/selection_transform.h"
 #include "platform/ems_manager.h"
 #include "platform/xms_driver.h"
 #include "tests/support/machine_memory.h"
@@ -109,6 +109,58 @@ TEST_F(TransformMemoryTest, ANewSelectionThatCannotBeSetUpPutsTheImageIntoTheCan
     EXPECT_NE(app_state.canvas_newer, 0);
     EXPECT_FALSE(entry_enabled(edit_invert));
 }
+
+// The operations themselves draw nothing: through signs that only count,
+// each answers what went wrong and leaves the selection as it was.
+struct StatusCase {
+    const char* name;
+    ImageOpStatus (*operation)(const TransformSubject&);
+    uint64_t dos_free; // what the operation finds
+    ImageOpStatus expected;
+    friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+int counted_signs = 0;
+void count_sign() { ++counted_signs; }
+void* no_progress_box(uint16_t) { return nullptr; }
+void no_progress(void*, uint32_t, uint32_t) {}
+void no_box(void*) {}
+constexpr WorkSigns counting_signs = {count_sign, count_sign, no_progress_box, no_progress, no_box};
+
+class OperationStatusTest : public TransformMemoryTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(OperationStatusTest, AnswersWithoutAMessage) {
+    float_large();
+    const Rows rows = image_rows();
+    const std::vector<uint8_t> screen = screen_copy();
+    leave_dos_free(GetParam().dos_free);
+    counted_signs = 0;
+    TransformSubject subject = floating_transform_subject();
+    subject.signs = &counting_signs;
+    EXPECT_EQ(GetParam().operation(subject), GetParam().expected);
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(screen_snaps().size(), 0u);
+    EXPECT_EQ(counted_signs, GetParam().expected == ImageOpStatus::done ? 2 : 0);
+    if (GetParam().expected != ImageOpStatus::done) {
+        EXPECT_EQ(image_rows(), rows);
+        EXPECT_EQ(screen_copy(), screen);
+    }
+}
+
+ImageOpStatus scale_to_nothing(const TransformSubject& subject) { return scale_selection_image(subject, 0.001, 1.0); }
+ImageOpStatus scale_past_the_canvas(const TransformSubject& subject) {
+    return scale_selection_image(subject, 10.0, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OperationStatusTest,
+    ::testing::Values(StatusCase{"invert", invert_selection_image, 1000000, ImageOpStatus::done},
+                      StatusCase{"invert_no_memory", invert_selection_image, 0, ImageOpStatus::no_memory},
+                      StatusCase{"rotate_180_no_memory", rotate_selection_image_180, 60000, ImageOpStatus::no_memory},
+                      StatusCase{"rotate_90_no_memory", rotate_selection_image_90, 0, ImageOpStatus::no_memory},
+                      StatusCase{"scale_to_nothing", scale_to_nothing, 1000000, ImageOpStatus::bad_size},
+                      StatusCase{"scale_past_canvas", scale_past_the_canvas, 1000000, ImageOpStatus::no_room}),
+    CaseName());
 
 class TransformBackEndTest : public TransformTest,
                              public ::testing::WithParamInterface<uint16_t>,

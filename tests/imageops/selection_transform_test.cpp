@@ -5,7 +5,7 @@
 #include <ostream>
 #include <tuple>
 
-#include "imageops/selection_transform.h"
+#include "commands/selection_operations.h"
 #include "tests/imageops/selection_transform_fixture.h"
 
 namespace {

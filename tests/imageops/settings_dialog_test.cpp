@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "imageops/gradient.h"
-#include "imageops/gradient_dialog.h"
+#include "commands/gradient_dialog.h"
 #include "imageops/grid_settings.h"
-#include "imageops/grid_settings_command.h"
+#include "commands/grid_settings_command.h"
 #include "imageops/line_width.h"
-#include "imageops/line_width_command.h"
+#include "commands/line_width_command.h"
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"
 #include "ui/menu_static.h"

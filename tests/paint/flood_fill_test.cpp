@@ -104,7 +104,7 @@ TEST_F(FloodFillTest, ColourBeyondThePixelBitsDoesNotFillForever) {
 
 TEST_F(FloodFillTest, WithoutMemoryForTheStackDrawsNothing) {
     dos_set_memory_budget(1024);
-    EXPECT_EQ(flood_fill({150, 150}, canvas, ink), flood_fill_no_memory);
+    EXPECT_EQ(flood_fill({150, 150}, canvas, ink), error_no_memory);
     dos_set_memory_budget(0);
     EXPECT_EQ(count(0, 0, 639, 479, ink), 0);
 }

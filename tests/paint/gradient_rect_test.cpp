@@ -71,7 +71,7 @@ TEST_F(GradientRectTest, CtrlCombinesWithTheScreenByAnd) {
 TEST_F(GradientRectTest, WithoutMemoryReportsItAndStillOutlines) {
     dos_set_memory_budget(64);
     EXPECT_EQ(draw_gradient_rect(canvas, {100, 100, 140, 130}, full_ramp, colours, 1, 1, false),
-              gradient_rect_no_memory);
+              error_no_memory);
     dos_set_memory_budget(0);
     EXPECT_EQ(count(0, 0, 639, 479, right_colour), 0);
     EXPECT_EQ(count(100, 100, 140, 100, left_colour), 41);

@@ -95,7 +95,7 @@ TEST_F(RestoreBrushTest, WithoutMemoryReportsIt) {
     script_mouse({{200, 200, 1}, {200, 200, 0}});
     EXPECT_EQ(restore_with_brush({{200, 200}, 1, canvas, nullptr}, builtin_brush_set.brushes[1],
                                  picture, offset),
-              restore_brush_no_memory);
+              error_no_memory);
     EXPECT_EQ(count(0, 0, 639, 479, 1), 640 * 480);
 }
 

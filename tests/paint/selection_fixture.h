@@ -44,8 +44,6 @@ protected:
         canvas_place.window = canvas;
         canvas_place.hit = {84, 12, 628, 468};
         drawing_colours = {left_colour, right_colour};
-        tool_hooks.drop_selection = drop_selection;
-        tool_hooks.selection_press = drag_selection;
         bios_set_shift_flags(0);
         bios_key_clear();
         store_count = 0;
@@ -59,7 +57,6 @@ protected:
         reset_clipboard();
         picture = bitmap_release(picture);
         dos_set_memory_budget(0);
-        tool_hooks = {};
         screen_driver.store_view = nullptr;
         reset_app_state();
         reset_static_menus();

@@ -64,7 +64,6 @@ inline void TextToolTest::TearDown() {
     fonts_menu.count = 0;
     if (resource_file != 0) res_close(resource_file);
     resource_file = 0;
-    tool_hooks = {};
     reset_app_state();
     dos_set_memory_budget(0);
     bios_key_clear();

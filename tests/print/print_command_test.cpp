@@ -1,10 +1,10 @@
-#include "print/print_command.h"
+#include "commands/print_command.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 #include "print/printer_types.h"
 #include "resources/config_block.h"

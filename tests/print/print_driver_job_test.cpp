@@ -15,7 +15,7 @@ namespace {
 // The calls the stand-in driver received, in order.
 std::vector<std::string> calls;
 
-void begin_job(uint16_t width, uint16_t height, uint16_t bytes, const void*, const char*,
+void begin_job(uint16_t width, uint16_t height, uint16_t bytes, const KstvPrinterJobSettings*, const char*,
                uint16_t depth, uint16_t mode) {
     calls.push_back("begin " + std::to_string(width) + "x" + std::to_string(height) + " " +
                     std::to_string(bytes) + " depth " + std::to_string(depth) + " mode " +

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "imagemem/bitmap.h"
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "print/printer_port.h"
 #include "resources/config_block.h"
 #include "tests/support/host_bytes.h"

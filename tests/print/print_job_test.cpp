@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "paint/tool_state.h"
+#include "document/document.h"
 #include "platform/bios_keyboard.h"
 #include "print/printer_port.h"
 #include "resources/config_block.h"

@@ -48,7 +48,7 @@ Bytes make_image(uint16_t lines, int16_t kind, const std::string& name,
 struct Recording {
     std::vector<std::string> calls;
     uint16_t width, height, bytes_per_row, depth, mode;
-    const void* config;
+    uint16_t printer_port; // from the job settings, 0xFFFF without any
     std::string options, finish_text;
     uint16_t finish_count;
     size_t band_size; // bytes of one band or RGB row, set by the test
@@ -56,11 +56,12 @@ struct Recording {
 };
 Recording recording;
 
-void record_begin(uint16_t width, uint16_t height, uint16_t bytes_per_row, const void* config,
-                  const char* options, uint16_t depth, uint16_t mode) {
+void record_begin(uint16_t width, uint16_t height, uint16_t bytes_per_row,
+                  const KstvPrinterJobSettings* settings, const char* options, uint16_t depth, uint16_t mode) {
     recording.calls.push_back("begin");
     recording.width = width, recording.height = height, recording.bytes_per_row = bytes_per_row;
-    recording.config = config, recording.options = options, recording.depth = depth;
+    recording.printer_port = settings != nullptr ? settings->printer_port : 0xFFFF;
+    recording.options = options, recording.depth = depth;
     recording.mode = mode;
 }
 void record_band(const uint8_t* data) {
@@ -110,6 +111,7 @@ TEST_F(DriverJobTest, TwentyRowsInBandsOfEightGiveThreeBandsTheLastPaddedWhite) 
     const Bitmap one_bit = picture(10, 20, 1);
     recording.band_size = 8 * 2;
     DriverJob job{};
+    config_.printer_port = 2;
     ASSERT_EQ(driver_job_start(&job, &d, &one_bit, 8, &config_, palette_), 0);
     const auto ink = [](uint16_t x, uint16_t y) { return (x + y) % 3 == 0; };
     for (uint16_t y = 0; y < 20; ++y) {
@@ -124,7 +126,7 @@ TEST_F(DriverJobTest, TwentyRowsInBandsOfEightGiveThreeBandsTheLastPaddedWhite) 
     EXPECT_EQ(recording.width, 10);
     EXPECT_EQ(recording.height, 20);
     EXPECT_EQ(recording.bytes_per_row, 2);
-    EXPECT_EQ(recording.config, &config_);
+    EXPECT_EQ(recording.printer_port, 2);
     EXPECT_EQ(recording.options, "");
     EXPECT_EQ(recording.depth, 1);
     EXPECT_EQ(recording.mode, 0);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/config_block.h"
 
 namespace {
 
@@ -59,9 +58,8 @@ TEST(DriverPrinterPort, BlocksGoWholeToHostsWithTheBlockCallAndByteByByteToOlder
     for (const Case& c : cases) {
         received = {};
         const KstvHostServices host = host_with(c.block_call);
-        ConfigBlock config{};
-        config.printer_port = 1;
-        PrinterPort port = printer_port_open(&host, &config);
+        const KstvPrinterJobSettings settings{1};
+        PrinterPort port = printer_port_open(&host, &settings);
         const ByteSink sink = printer_port_sink(&port);
         sink_text(sink, "\033E\033*r");
         sink_byte(sink, 'A');

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "imagemem/nearest_colour.h"
 #include "platform/bios_keyboard.h"
 #include "screen/colours.h"
 #include "screen/display.h"

@@ -1,7 +1,9 @@
-// Opens each box and control once and leaves snapshots in the build
-// folder's gallery/, so the toolkit can be looked at as drawn.
+// Opens each box and control once, checks that each snapshot shows the
+// texts it must, and leaves the snapshots in the build folder's gallery/,
+// so the toolkit can also be looked at as drawn.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/button.h"
@@ -13,7 +15,7 @@
 #include "ui/label.h"
 #include "ui/list.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/progress.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"
@@ -33,29 +35,42 @@ std::string gallery(const std::string& name) {
 }
 
 TEST_F(GalleryTest, EveryBoxAndControl) {
+    // Texts are black on the light grey of the box; button labels are on
+    // the grey of the button face.
+    struct Shown {
+        const char* text;
+        uint8_t fg, bg;
+    };
+    const auto plain = [](const char* text) { return Shown{text, black, light_grey}; };
+    const auto on_button = [](const char* text) { return Shown{text, white, grey}; };
     struct Box {
         const char* file;
         void (*show)();
+        std::vector<Shown> texts;
     };
     const Box boxes[] = {
-        {"message_box.png", [] { message_box("The clipboard is empty"); }},
-        {"error_box.png", [] { error_box(0x4001); }},
-        {"confirm_box.png", [] { confirm_box("Overwrite existing file?", "KSTV.PCX"); }},
-        {"save_changes.png", [] { save_changes_prompt(message(msg_quitting)); }},
+        {"message_box.png", [] { message_box("The clipboard is empty"); },
+         {plain("The clipboard is empty"), on_button("Ok")}},
+        {"error_box.png", [] { error_box(error_damaged_resource); },
+         {plain("Damaged resource file"), on_button("Ok")}},
+        {"confirm_box.png", [] { confirm_box("Overwrite existing file?", "KSTV.PCX"); },
+         {plain("Overwrite existing file?"), plain("KSTV.PCX"), on_button("Ok"), on_button("Cancel")}},
+        {"save_changes.png", [] { save_changes_prompt(message(msg_quitting)); },
+         {plain("Do you want to save the"), plain("changes to this picture"), plain("before quitting?"),
+          on_button("Yes"), on_button("No"), on_button("Cancel")}},
     };
     for (const Box& b : boxes) {
         const std::string file = gallery(b.file);
         start("wait 1\nsnap " + file + "\nkey Esc\nkey Enter\nwait 1\n");
-        const Picture desktop = screen();
         b.show();
         const Picture shot = read_snapshot(file);
         ASSERT_EQ(shot.width, screen_width) << b.file;
-        EXPECT_FALSE(shot == desktop) << b.file;
+        for (const Shown& shown : b.texts)
+            EXPECT_TRUE(shows_text_anywhere(shot, shown.text, shown.fg, shown.bg)) << b.file << ": " << shown.text;
     }
 
     const std::string controls_file = gallery("controls.png");
     start("snap " + controls_file + "\nwait 1\n");
-    const Picture desktop = screen();
     WindowRecord w{};
     ASSERT_TRUE(open_window(w, {40, 40, 600, 440}, window_light_grey));
     Button ok{}, off{};
@@ -93,7 +108,12 @@ TEST_F(GalleryTest, EveryBoxAndControl) {
     polls(1);
     const Picture controls = read_snapshot(controls_file);
     ASSERT_EQ(controls.width, screen_width);
-    EXPECT_FALSE(controls == desktop);
+    const Shown controls_texts[] = {
+        on_button("Ok"),          {"Cancel", light_grey, grey}, plain("Minimum:"), {"Maximum:", grey, light_grey},
+        plain("Anamorphic"),      plain("Horizontal"),          {"Vertical", grey, light_grey},
+    };
+    for (const Shown& shown : controls_texts)
+        EXPECT_TRUE(shows_text_anywhere(controls, shown.text, shown.fg, shown.bg)) << shown.text;
     close_window(w);
 
     const std::string progress_file = gallery("progress_box.png");
@@ -102,7 +122,10 @@ TEST_F(GalleryTest, EveryBoxAndControl) {
     ASSERT_NE(progress, nullptr);
     progress_update(progress, 12, 20);
     polls(1);
-    EXPECT_EQ(read_snapshot(progress_file).width, screen_width);
+    const Picture progress_shot = read_snapshot(progress_file);
+    ASSERT_EQ(progress_shot.width, screen_width);
+    for (const char* text : {"Printing...", "Hit Esc to abort"})
+        EXPECT_TRUE(shows_text_anywhere(progress_shot, text, black, light_grey)) << text;
     progress_close(progress);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/dos_memory.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_box.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

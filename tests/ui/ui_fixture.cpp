@@ -12,7 +12,7 @@
 #include "screen/events.h"
 #include "screen/screen_driver.h"
 #include "ui/hit_test.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 #include "ui/window.h"
 
 void UiTest::SetUp() {
@@ -96,6 +96,20 @@ Picture UiTest::text_picture(const char* text, uint8_t fg, uint8_t bg) const {
 void UiTest::polls(int count) {
     Point p{};
     for (int i = 0; i < count; ++i) get_event(p);
+}
+
+bool UiTest::shows_text_anywhere(const Picture& picture, const char* text, uint8_t fg, uint8_t bg) const {
+    const Picture drawn = text_picture(text, fg, bg);
+    const auto matches_at = [&](int left, int top) {
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                if (picture.at(left + x, top + y) != drawn.at(x, y)) return false;
+        return true;
+    };
+    for (int top = 0; top + drawn.height <= picture.height; ++top)
+        for (int left = 0; left + drawn.width <= picture.width; ++left)
+            if (matches_at(left, top)) return true;
+    return false;
 }
 
 Picture crop(const Picture& picture, int left, int top, int right, int bottom) {

@@ -45,6 +45,8 @@ protected:
     // The pixels of text drawn at (x, y) in the colours, on a scratch copy
     // of the current screen (which is restored): 8 x 8 per character.
     Picture text_picture(const char* text, uint8_t fg, uint8_t bg) const;
+    // Whether the picture shows the text in the colours at any place.
+    bool shows_text_anywhere(const Picture& picture, const char* text, uint8_t fg, uint8_t bg) const;
     // Reports the script's next frames so that the pointer stands where the
     // script moved it and the button is as it said.
     void polls(int count);

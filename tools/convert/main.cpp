@@ -17,7 +17,7 @@
 #include "tools/convert/convert.h"
 #include "tools/convert/host_output.h"
 #include "tools/convert/truecolour_convert.h"
-#include "ui/messages.h"
+#include "resources/messages.h"
 
 namespace {
 

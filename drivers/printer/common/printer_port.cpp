@@ -1,6 +1,5 @@
 #include "drivers/printer/common/printer_port.h"
 
-#include "resources/config_block.h"
 
 namespace {
 
@@ -46,9 +45,8 @@ void put_bytes(void* context, const uint8_t* bytes, size_t count) {
 
 } // namespace
 
-PrinterPort printer_port_open(const KstvHostServices* host, const void* config) {
-    const uint16_t number =
-        config != nullptr ? static_cast<const ConfigBlock*>(config)->printer_port : 0;
+PrinterPort printer_port_open(const KstvHostServices* host, const KstvPrinterJobSettings* settings) {
+    const uint16_t number = settings != nullptr ? settings->printer_port : 0;
     const bool has_service = KSTV_HOST_HAS(host, printer_write);
     return {host, static_cast<uint8_t>(number <= 2 ? number : 0), !has_service};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/host_services.h"
+#include "abi/printer_driver.h"
 #include "drivers/printer/common/byte_sink.h"
 
 struct PrinterPort {
@@ -15,8 +16,8 @@ struct PrinterPort {
     bool failed;
 };
 
-// The port that the program's configuration block names (printer_port),
-// LPT1 when the value is out of range or there is no block; failed at once when the host has no
+// The port that the job's settings name, LPT1 when the value is out of
+// range or there are no settings; failed at once when the host has no
 // printer service.
-PrinterPort printer_port_open(const KstvHostServices* host, const void* config);
+PrinterPort printer_port_open(const KstvHostServices* host, const KstvPrinterJobSettings* settings);
 ByteSink printer_port_sink(PrinterPort* port);

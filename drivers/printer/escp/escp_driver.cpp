@@ -19,9 +19,9 @@ Job job{};
 
 ByteSink sink() { return printer_port_sink(&job.port); }
 
-void begin_job(uint16_t width, uint16_t, uint16_t bytes_per_row, const void* config, const char*,
+void begin_job(uint16_t width, uint16_t, uint16_t bytes_per_row, const KstvPrinterJobSettings* settings, const char*,
                uint16_t, uint16_t mode) {
-    job = {printer_port_open(host_table, config), &escp_modes[mode < escp_mode_count ? mode : 0],
+    job = {printer_port_open(host_table, settings), &escp_modes[mode < escp_mode_count ? mode : 0],
            width, bytes_per_row};
     escp_begin(sink());
 }

@@ -18,10 +18,10 @@ Job job{};
 
 ByteSink sink() { return printer_port_sink(&job.port); }
 
-void begin_job(uint16_t width, uint16_t height, uint16_t bytes_per_row, const void* config,
+void begin_job(uint16_t width, uint16_t height, uint16_t bytes_per_row, const KstvPrinterJobSettings* settings,
                const char*, uint16_t depth, uint16_t mode) {
     const bool rgb = depth != 1;
-    job = {printer_port_open(host_table, config), rgb ? 3u * bytes_per_row : bytes_per_row, height};
+    job = {printer_port_open(host_table, settings), rgb ? 3u * bytes_per_row : bytes_per_row, height};
     ps_colour_begin(sink(), width, height, ps_colour_dpi[mode < ps_colour_mode_count ? mode : 0],
                     rgb);
 }

@@ -1,0 +1,3 @@
+#include "document/clipboard.h"
+
+Clipboard clipboard = {};

@@ -1,0 +1,16 @@
+#include "document/document.h"
+
+#include "imagemem/bitmap.h"
+
+AppState app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+Bitmap* picture = nullptr;
+uint8_t current_palette[768] = {};
+char picture_name[picture_name_size] = "";
+CanvasPlace canvas_place = {};
+
+void reset_document() {
+    picture = bitmap_release(picture);
+    app_state = {0xFF, 0, 0, 0, 0, no_tool, 0};
+    picture_name[0] = '\0';
+    canvas_place = {};
+}

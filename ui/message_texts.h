@@ -1,5 +1,0 @@
-// The built-in texts of the message table.
-#pragma once
-#include "ui/messages.h"
-
-extern const char* const builtin_messages[message_count];
