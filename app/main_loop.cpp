@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/canvas_view.h"
+#include "app/history_keys.h"
 #include "paint/text_tool.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -93,6 +94,7 @@ void settle_canvas() {
 void main_loop_pass() {
     if (keyboard_passes.nudge_selection != nullptr && app_state.selection_floating != 0)
         keyboard_passes.nudge_selection();
+    history_key_pass(); // before text entry, which Ctrl+Z ends
     if (alt_shortcut_waiting()) end_text_entry(); // as for a menu opened by the mouse
     menu_shortcut();
     if (keyboard_passes.text_entry != nullptr) keyboard_passes.text_entry();

@@ -6,6 +6,7 @@
 #include "imageops/line_width.h"
 #include "commands/line_width_command.h"
 #include "paint/brush_set.h"
+#include "paint/canvas_action.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -35,6 +36,7 @@ void run(void (*reset)()) {
 } // namespace
 
 void picture_setup() {
+    reset_canvas_history();
     app_state.picture_open = 0xFF;
     enable_picture_entries();
     text_menus_for_picture();

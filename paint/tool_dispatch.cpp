@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "paint/canvas_action.h"
 #include "paint/tool_box.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
@@ -31,6 +32,7 @@ void drop_floating_selection() {
 }
 
 void select_tool(uint16_t t) {
+    const CanvasAction action; // Revert, and the drop of a floating selection
     if (app_state.picture_open == 0 || t >= tool_count) return;
     drop_floating_selection();
     if (app_state.current_tool != no_tool) {
@@ -59,6 +61,7 @@ void select_tool(uint16_t t) {
 }
 
 void apply_tool(Point point, uint16_t buttons) {
+    const CanvasAction action;
     if (app_state.selection_floating != 0) {
         if (tool_hooks.selection_press != nullptr) tool_hooks.selection_press(point, buttons);
         return;
