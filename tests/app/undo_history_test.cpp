@@ -1,7 +1,8 @@
 // The undo history in the program: Ctrl+Z and Ctrl+Y through the main
 // loop after presses of the tools, Edit-menu commands and drops, across a
-// scroll, tool changes and full screen, under the budget, with no memory,
-// and emptied by a new picture.
+// scroll, tool changes and full screen, after a palette change, under the
+// budget, with no memory, and emptied by a new picture.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,8 +10,8 @@
 
 #include "app/canvas_view.h"
 #include "app/main_loop.h"
+#include "commands/palette_file_commands.h"
 #include "imagemem/bitmap.h"
-#include "paint/canvas_action.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
 #include "paint/tool_dispatch.h"
@@ -18,7 +19,9 @@
 #include "platform/bios_keyboard.h"
 #include "resources/config_block.h"
 #include "tests/app/app_fixture.h"
+#include "tests/imageops/palette_editor_script.h"
 #include "tests/support/machine_memory.h"
+#include "tests/support/temp_drive.h"
 #include "ui/menu_static.h"
 
 namespace {
@@ -37,7 +40,6 @@ protected:
     void TearDown() override {
         reset_selection();
         reset_clipboard();
-        reset_canvas_history();
         unsetenv("KSTV_UNDO_KB");
         AppTest::TearDown();
     }
@@ -245,6 +247,33 @@ TEST_F(UndoHistoryTest, UndoAfterAToolChangeAndAScrollRestoresThePartOffScreen) 
     EXPECT_EQ(picture_pixel(112, 74), drawing_colours.left);
     EXPECT_TRUE(untouched(113, 74));
     EXPECT_EQ(app_state.current_tool, tool_brush);
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(UndoHistoryTest, APaletteLoadedInTheEditorUndoesAndRedoes) {
+    static TempDrive* drive_for_select = nullptr;
+    TempDrive drive;
+    drive_for_select = &drive;
+    const std::vector<uint8_t> loaded = write_reversed_grey_palette(drive.dos("GOOD.CMP"));
+    ASSERT_FALSE(loaded.empty());
+    const Point load = button_centre(load_button);
+    start_program("click " + std::to_string(load.x) + " " + std::to_string(load.y) + "\nkey Enter");
+    open_picture(300, 200);
+    palette_file_hooks.select = [](const char*, const char*, char* chosen, size_t size) {
+        std::snprintf(chosen, size, "%s", drive_for_select->dos("GOOD.CMP").c_str());
+        return true;
+    };
+    const PictureState before = state();
+    extra_menu.entries[extra_set_palette].handler(extra_set_palette, 1);
+    palette_file_hooks.select = nullptr;
+    const PictureState after = state();
+    ASSERT_EQ(after.palette, loaded);
+    EXPECT_EQ(after.pixels, before.pixels);
+
+    press_key(ctrl_z);
+    EXPECT_EQ(state(), before);
+    press_key(ctrl_y);
+    EXPECT_EQ(state(), after);
     EXPECT_EQ(beeps(), 0);
 }
 

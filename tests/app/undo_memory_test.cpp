@@ -9,7 +9,6 @@
 #include "app/picture_setup.h"
 #include "document/document.h"
 #include "imagemem/bitmap.h"
-#include "paint/canvas_action.h"
 #include "paint/tool_dispatch.h"
 #include "platform/bios_keyboard.h"
 #include "tests/app/app_fixture.h"
@@ -23,12 +22,10 @@ constexpr int strokes = 50;
 constexpr double resident_limit_mib = 64;
 constexpr uint16_t ctrl_z = 26;
 
+// The fixture's tear-down releases the picture and the history before
+// the member puts the memory managers back.
 class UndoMemoryTest : public AppTest {
 protected:
-    void TearDown() override {
-        reset_canvas_history();
-        AppTest::TearDown(); // releases the picture before the memory goes
-    }
     MachineMemory memory;
 };
 
