@@ -14,12 +14,19 @@ namespace {
 constexpr uint8_t ctrl_y = 25;
 constexpr uint8_t ctrl_z = 26;
 
+uint8_t waiting_character() { return static_cast<uint8_t>(bios_key_peek() & 0xFF); }
+
 } // namespace
 
+bool history_key_waiting() {
+    if (!bios_key_waiting()) return false;
+    const uint8_t code = waiting_character();
+    return code == ctrl_z || code == ctrl_y;
+}
+
 void history_key_pass() {
-    if (!bios_key_waiting()) return;
-    const auto code = static_cast<uint8_t>(bios_key_peek() & 0xFF);
-    if (code != ctrl_z && code != ctrl_y) return;
+    if (!history_key_waiting()) return;
+    const uint8_t code = waiting_character();
     bios_key_read();
     if (app_state.picture_open == 0) {
         beep();

@@ -7,3 +7,5 @@
 // stored, the step swapped with the picture and the canvas shown again.
 // Nothing to undo or redo, or no memory for it, beeps and changes nothing.
 void history_key_pass();
+// A Ctrl+Z or Ctrl+Y waits in the keyboard buffer.
+bool history_key_waiting();

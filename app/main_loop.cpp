@@ -53,9 +53,10 @@ void press_canvas(Point point, uint16_t buttons) {
 
 // A key that no handler of this pass took: an ordinary key left waiting
 // would stand in front of every Alt shortcut typed after it. Text entry
-// takes one key a pass, so keys typed ahead wait for it.
+// takes one key a pass, so keys typed ahead wait for it; Ctrl+Z and Ctrl+Y
+// that came with this pass's mouse read wait for the next pass.
 void drop_unclaimed_key() {
-    if (text_state.active != 0) return;
+    if (text_state.active != 0 || history_key_waiting()) return;
     if (bios_key_waiting() && (bios_key_peek() & 0xFF) != 0) bios_key_read();
 }
 
