@@ -105,6 +105,8 @@ TEST_F(UndoHistoryTest, EachToolsPressUndoesToTheExactPixelsAndRedoes) {
         {"eraser", tool_eraser, "drag 100 40 300 150", false},
         {"fill", tool_fill, "click 200 100 R", true},
         {"restore brush", tool_restore_brush, "drag 100 40 300 150", true},
+        // A cell painted with the right button, then "Ok".
+        {"magnifier", tool_magnifier, "click 100 50\nclick 41 63 R\nclick 48 280", false},
     };
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.name);
