@@ -4,8 +4,10 @@
 #include "paint/tool_dispatch.h"
 #include "paint/tool_state.h"
 #include "resources/config_block.h"
+#include "screen/colours.h"
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
+#include "ui/menu_colour.h"
 #include "ui/menu_static.h"
 #include "ui/scroll_bar.h"
 #include "ui/window.h"
@@ -88,6 +90,12 @@ void layout_view(uint16_t full) {
         add_tool_box(desktop_window);
     }
     show_canvas();
+}
+
+void show_new_palette() {
+    refresh_ui_colours(current_palette);
+    layout_view(config_block.full_screen);
+    update_colour_cells(current_palette);
 }
 
 void toggle_full_screen(uint16_t, uint16_t) {

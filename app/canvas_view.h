@@ -18,6 +18,9 @@ extern CanvasView canvas_view;
 // Rebuilds the desktop's controls and the view for the open picture in
 // full-screen (nonzero) or window mode, and draws the canvas.
 void layout_view(uint16_t full);
+// After a change of the current palette: the interface colours chosen
+// from it, the view laid out again and the Colour menu's swatches.
+void show_new_palette();
 // The "Full scn" command: commits the canvas and flips the mode.
 void toggle_full_screen(uint16_t index, uint16_t buttons);
 // After a scroll bar of the view has moved: the new scroll position, and

@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include <cstring>
+
 #include "app/about_box.h"
 #include "app/canvas_view.h"
 #include "app/directories.h"
@@ -23,6 +25,7 @@
 #include "commands/palette_editor.h"
 #include "commands/palette_file_commands.h"
 #include "paint/brush_editor.h"
+#include "paint/canvas_action.h"
 #include "paint/selection_commands.h"
 #include "paint/selection_float.h"
 #include "paint/selection_transform_subject.h"
@@ -51,16 +54,18 @@ void save_entry(uint16_t, uint16_t) { save_command(); }
 void save_as_entry(uint16_t, uint16_t) { save_as_command(); }
 void quit_entry(uint16_t, uint16_t) { quit_command(); }
 
-// A palette changed by the editor brings new interface colours, so the
-// screen is laid out again around the stored canvas.
+// A palette changed by the editor (Load palette included) is one step of
+// the undo history; it brings new interface colours, so the screen is laid
+// out again around the stored canvas.
 void set_palette_command(uint16_t, uint16_t) {
+    uint8_t before[sizeof current_palette];
+    std::memcpy(before, current_palette, sizeof before);
     const PaletteSubject subject = {current_palette, static_cast<uint16_t>(1u << picture->depth),
                                     &drawing_colours.left, &drawing_colours.right};
     if (!edit_palette(subject)) return;
+    record_palette_change(before);
     commit_canvas();
-    refresh_ui_colours(current_palette);
-    layout_view(config_block.full_screen);
-    update_colour_cells(current_palette);
+    show_new_palette();
 }
 void get_info_entry(uint16_t, uint16_t) { get_file_info(); }
 void file_type_entry(uint16_t, uint16_t) { set_file_type(); }
@@ -71,11 +76,20 @@ void with_picture(uint16_t index, uint16_t buttons) {
     if (app_state.picture_open != 0) command(index, buttons);
 }
 
+// Cut, Clear and Paste: each one step of the undo history, also when the
+// pasted selection still floats.
+template <MenuHandler command>
+void edit_action(uint16_t index, uint16_t buttons) {
+    const CanvasAction action(CanvasAction::this_command);
+    command(index, buttons);
+}
+
 // Filters of the floating selection image, while a picture is open and a
 // selection floats.
 template <void (*filter)(const FilterSubject&)>
 void filter_selection(uint16_t, uint16_t) {
     if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
+    const CanvasAction action(CanvasAction::this_command);
     filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection, nullptr});
 }
 
@@ -84,6 +98,7 @@ void filter_selection(uint16_t, uint16_t) {
 template <void (*transform)(const TransformSubject&)>
 void transform_selection(uint16_t, uint16_t) {
     if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
+    const CanvasAction action(CanvasAction::this_command);
     transform(floating_transform_subject());
 }
 
@@ -101,10 +116,10 @@ const CommandRow command_rows[] = {
     {&file_menu, file_get_info, get_info_entry},
     {&file_menu, file_file_type, file_type_entry},
     {&file_menu, file_quit, quit_entry},
-    {&edit_menu, edit_cut, cut_entry},
+    {&edit_menu, edit_cut, edit_action<cut_entry>},
     {&edit_menu, edit_copy, copy_entry},
-    {&edit_menu, edit_paste, paste_entry},
-    {&edit_menu, edit_clear, clear_entry},
+    {&edit_menu, edit_paste, edit_action<paste_entry>},
+    {&edit_menu, edit_clear, edit_action<clear_entry>},
     {&edit_menu, edit_invert, transform_selection<invert_selection>},
     {&edit_menu, edit_flip_vertical, transform_selection<flip_selection_vertical>},
     {&edit_menu, edit_flip_horizontal, transform_selection<flip_selection_horizontal>},

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/canvas_view.h"
+#include "app/history_keys.h"
 #include "app/window_input.h"
 #include "paint/selection_float.h"
 #include "paint/text_tool.h"
@@ -52,9 +53,10 @@ void press_canvas(Point point, uint16_t buttons) {
 
 // A key that no handler of this pass took: an ordinary key left waiting
 // would stand in front of every Alt shortcut typed after it. Text entry
-// takes one key a pass, so keys typed ahead wait for it.
+// takes one key a pass, so keys typed ahead wait for it; Ctrl+Z and Ctrl+Y
+// that came with this pass's mouse read wait for the next pass.
 void drop_unclaimed_key() {
-    if (text_state.active != 0) return;
+    if (text_state.active != 0 || history_key_waiting()) return;
     if (bios_key_waiting() && (bios_key_peek() & 0xFF) != 0) bios_key_read();
 }
 
@@ -92,6 +94,7 @@ void settle_canvas() {
 
 void main_loop_pass() {
     if (app_state.selection_floating != 0) nudge_selection(); // cursor keys move it
+    history_key_pass(); // before text entry, which Ctrl+Z ends
     if (alt_shortcut_waiting()) end_text_entry(); // as for a menu opened by the mouse
     menu_shortcut();
     text_entry_pass(); // typed keys go to the text tool

@@ -6,6 +6,7 @@
 #include "imageops/line_width.h"
 #include "commands/line_width_command.h"
 #include "paint/brush_set.h"
+#include "paint/canvas_action.h"
 #include "paint/selection_commands.h"
 #include "paint/text_tool.h"
 #include "paint/text_menu.h"
@@ -31,6 +32,7 @@ void enable_picture_entries() {
 } // namespace
 
 void picture_setup() {
+    reset_canvas_history();
     app_state.picture_open = 0xFF;
     enable_picture_entries();
     text_menus_for_picture();

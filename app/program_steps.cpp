@@ -5,6 +5,7 @@
 #include "files/format_table.h"
 #include "imagemem/bitmap.h"
 #include "paint/brush_set.h"
+#include "paint/canvas_action.h"
 #include "paint/selection_commands.h"
 #include "paint/tool_box.h"
 #include "paint/tool_state.h"
@@ -68,6 +69,7 @@ void run_startup_function_step(uint16_t function) {
 
 void release_images_step() {
     picture = bitmap_release(picture);
+    reset_canvas_history();
     reset_selection();
     reset_clipboard();
     app_state.picture_open = 0;

@@ -4,6 +4,7 @@
 #include "commands/command_state.h"
 #include "imagemem/bitmap.h"
 #include "imageops/colour_cube.h"
+#include "paint/canvas_action.h"
 #include "paint/text_menu.h"
 #include "paint/tool_box.h"
 #include "paint/tool_dispatch.h"
@@ -76,6 +77,7 @@ bool close_command() {
     }
     empty_screen();
     picture = bitmap_release(picture);
+    reset_canvas_history();
     release_colour_cube();
     if (file_command_hooks.release_picture_extras != nullptr)
         file_command_hooks.release_picture_extras();

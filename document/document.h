@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/bitmap.h"
+#include "document/undo_history.h"
 #include "imagemem/geometry.h"
 
 constexpr int16_t no_tool = -1;
@@ -25,6 +26,9 @@ extern AppState app_state;
 
 // The open picture, or null.
 extern Bitmap* picture;
+
+// The picture's undo history.
+extern UndoHistory undo_history;
 
 // The current palette: 256 red, green, blue triples.
 extern uint8_t current_palette[768];

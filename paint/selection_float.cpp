@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "imagemem/bitmap.h"
+#include "paint/canvas_action.h"
 #include "paint/canvas_clip.h"
 #include "paint/selection_menu.h"
 #include "paint/tool_dispatch.h"
@@ -132,6 +133,7 @@ bool replace_selection(Bitmap* image, Point at) {
 
 void drop_selection() {
     if (app_state.selection_floating == 0) return;
+    const CanvasAction action;
     set_selection_entries(SelectionEntries::none);
     app_state.selection_floating = 0;
     xor_selection_frame();

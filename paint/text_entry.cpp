@@ -2,6 +2,7 @@
 // image saved under it, and the caret after the line.
 #include <cstring>
 
+#include "paint/canvas_action.h"
 #include "paint/canvas_clip.h"
 #include "paint/text_font_table.h"
 #include "paint/text_tool.h"
@@ -89,6 +90,7 @@ void text_tool_press(const ToolPress& press) {
 }
 
 void start_text(Point point) {
+    const CanvasAction action; // one step per line, recorded when the entry ends
     if (font_table.count == 0 || !inside_canvas(canvas(), point.x, point.y)) return;
     end_text();
     if (!load_font()) {
@@ -152,6 +154,7 @@ void text_entry_pass() {
 
 void end_text() {
     if (text_state.active == 0) return;
+    const CanvasAction action;
     // Without a picture the canvas is gone and the caret with it.
     if (app_state.picture_open != 0) show_caret(false);
     text_state.caret_shown = false;

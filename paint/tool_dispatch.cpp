@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "paint/canvas_action.h"
 #include "paint/selection_float.h"
 #include "paint/text_tool.h"
 #include "paint/tool_box.h"
@@ -28,6 +29,7 @@ void drop_floating_selection() {
 }
 
 void select_tool(uint16_t t) {
+    const CanvasAction action; // Revert, and the drop of a floating selection
     if (app_state.picture_open == 0 || t >= tool_count) return;
     drop_floating_selection();
     if (app_state.current_tool != no_tool) {
@@ -57,6 +59,7 @@ void select_tool(uint16_t t) {
 
 void apply_tool(Point point, uint16_t buttons) {
     // A press while a selection floats: outside drops it, inside drags it.
+    const CanvasAction action;
     if (app_state.selection_floating != 0) {
         drag_selection(point, buttons);
         return;

@@ -8,6 +8,7 @@
 #include "app/picture_setup.h"
 #include "imagemem/bitmap.h"
 #include "imageops/grid_settings.h"
+#include "paint/canvas_action.h"
 #include "paint/tool_box.h"
 #include "paint/tool_state.h"
 #include "platform/bios_keyboard.h"
@@ -36,6 +37,7 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    reset_canvas_history();
     reset_app_state();
     grid_reset();
     config_block = saved_config;

@@ -1,6 +1,6 @@
 // The text tool in the program: the tool table, the picture set-up's
 // font, the main loop's text-entry step and the end of entry when a menu
-// opens.
+// opens, and Ctrl+Z ending it.
 #include <cstring>
 
 #include "app/main_loop.h"
@@ -84,6 +84,30 @@ TEST_F(TextWiringTest, AnAltShortcutEndsEntryBeforeItsCommandRuns) {
     passes(1);
     EXPECT_EQ(text_state.active, 0);
     EXPECT_FALSE(bios_key_waiting());
+}
+
+TEST_F(TextWiringTest, CtrlZEndsEntryAndUndoesTheTypedLineWhichCtrlYRedoes) {
+    start_program("click 150 100\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1");
+    open_picture(640, 480);
+    select_tool(tool_text);
+    passes(1);
+    for (const uint16_t key : {uint16_t{'a'}, uint16_t{'b'}}) {
+        bios_key_push(key);
+        passes(1);
+    }
+    ASSERT_NE(text_state.active, 0);
+    bios_key_push(26); // Ctrl+Z
+    passes(1);
+    EXPECT_EQ(text_state.active, 0);
+    EXPECT_FALSE(bios_key_waiting());
+    for (int x = 62; x < 62 + static_cast<int>(width_of("ab")) + 2; ++x)
+        for (int y = 84; y <= 87; ++y) ASSERT_EQ(picture_pixel(x, y), picture_colour(x, y)) << x << "," << y;
+    bios_key_push(25); // Ctrl+Y: the line without its caret
+    passes(1);
+    EXPECT_EQ(picture_pixel(62, 84), drawing_colours.left);
+    EXPECT_EQ(picture_pixel(63, 85), drawing_colours.left);
+    const int caret = 62 + static_cast<int>(width_of("ab")) + 1;
+    for (int y = 84; y <= 87; ++y) EXPECT_EQ(picture_pixel(caret, y), picture_colour(caret, y)) << y;
 }
 
 } // namespace

@@ -1,34 +1,18 @@
 // The largest picture, 32,760 x 32,760 pixels (1 GB), in extended and in
 // expanded memory: every row written, read back and checked, while the
 // process's peak resident memory stays under 64 MiB.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "memory_machine.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
 constexpr uint16_t full_size = 32760;
 constexpr double resident_limit_mib = 64;
-
-// Forgets the peak resident memory so far (older kernels may refuse).
-bool reset_peak_resident() {
-    std::ofstream clear_refs("/proc/self/clear_refs");
-    clear_refs << "5";
-    clear_refs.flush();
-    return clear_refs.good();
-}
-
-double peak_resident_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 // Row y: a ramp shifted by y, with y itself at both ends, so a misplaced
 // row or a shifted copy shows.

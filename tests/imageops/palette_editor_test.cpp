@@ -12,6 +12,7 @@
 #include "imageops/palette_file.h"
 #include "commands/palette_file_commands.h"
 #include "platform/dos_memory.h"
+#include "tests/imageops/palette_editor_script.h"
 #include "tests/paint/dialog_script.h"
 #include "tests/paint/paint_screen.h"
 #include "tests/support/temp_drive.h"
@@ -24,18 +25,6 @@ namespace {
 int swatch_x(int i) { return 80 + 12 * (i % 32); }
 int swatch_y(int i) { return 104 + 12 * (i / 32); }
 
-// The middle of a button of the row along the dialog's bottom: Ok, Cancel,
-// Edit, Save, Load.
-Point button_centre(int which) {
-    const uint16_t slots[] = {0, 1, 2, 4, 3};
-    Rect r{};
-    int16_t x = 72;
-    for (int i = 0; i <= which; ++i) {
-        button_rect(r, message(slots[i]), x, 221);
-        x = static_cast<int16_t>(r.right + 8);
-    }
-    return {static_cast<int16_t>((r.left + r.right) / 2), static_cast<int16_t>((r.top + r.bottom) / 2)};
-}
 // The thumb of a slider of "Edit fill" (red, green, blue at y 74, 94,
 // 114) dragged in small steps to the end of its track.
 std::vector<std::pair<int, int>> to_track_end(int y) {
@@ -43,7 +32,6 @@ std::vector<std::pair<int, int>> to_track_end(int y) {
     for (int x = 78; x <= 294; x += 4) points.emplace_back(x, y);
     return points;
 }
-constexpr int ok_button = 0, cancel_button = 1, edit_button = 2, save_button = 3, load_button = 4;
 
 class PaletteEditorTest : public PaintScreen {
 protected:
@@ -223,9 +211,8 @@ TEST_F(PaletteEditorTest, LoadShowsTheFileAndAFailureIsReported) {
     static TempDrive* drive_for_select = nullptr;
     TempDrive drive;
     drive_for_select = &drive;
-    std::vector<uint8_t> loaded(768);
-    for (int i = 0; i < 768; ++i) loaded[i] = static_cast<uint8_t>(255 - i / 3);
-    ASSERT_TRUE(write_palette_file(drive.dos("GOOD.CMP").c_str(), loaded.data()));
+    const std::vector<uint8_t> loaded = write_reversed_grey_palette(drive.dos("GOOD.CMP"));
+    ASSERT_FALSE(loaded.empty());
     static bool cancel = true;
     palette_file_hooks.select = [](const char*, const char*, char* chosen, size_t size) {
         if (cancel) return false;

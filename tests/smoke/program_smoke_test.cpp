@@ -45,6 +45,26 @@ protected:
     std::string program = drive.host("KSTV.EXE");
 
     std::string snap(const std::string& name) { return read_host_file(drive.host(name)); }
+
+    // The colours (0xRRGGBB, row by row) of the 640 x 480 picture saved as
+    // STEM.PCX, read back through the converter as an 8-bit BMP; empty when
+    // that fails.
+    std::vector<int> saved_colours(const std::string& stem) {
+        const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " + KSTV_CONVERTER_PATH +
+                                                     " " + stem + ".PCX " + stem + ".BMP");
+        EXPECT_EQ(converted.status, 0) << converted.output;
+        // Palette of 256 BGRA quads at 54, rows bottom-up.
+        const std::string bmp = read_host_file(drive.host(stem + ".BMP"));
+        if (converted.status != 0 || bmp.size() < size_t{1078 + 640 * 480}) return {};
+        std::vector<int> colours(640 * 480);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
+                const auto* quad = reinterpret_cast<const unsigned char*>(bmp.data() + 54 + 4 * index);
+                colours[y * 640 + x] = (quad[2] << 16) | (quad[1] << 8) | quad[0];
+            }
+        return colours;
+    }
 };
 
 TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
@@ -100,18 +120,9 @@ TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
 TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
     const CommandOutcome outcome = run_script(new_picture_with_a_line + quit_saving_as("LINE.PCX"), "/NEW");
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
-    const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " +
-                                                 KSTV_CONVERTER_PATH + " LINE.PCX LINE.BMP");
-    ASSERT_EQ(converted.status, 0) << converted.output;
-
-    // An 8-bit BMP: palette of 256 BGRA quads at 54, rows bottom-up.
-    const std::string bmp = read_host_file(drive.host("LINE.BMP"));
-    ASSERT_GE(bmp.size(), size_t{1078 + 640 * 480});
-    const auto colour_at = [&](int x, int y) {
-        const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
-        const auto* quad = reinterpret_cast<const unsigned char*>(bmp.data() + 54 + 4 * index);
-        return (quad[2] << 16) | (quad[1] << 8) | quad[0];
-    };
+    const std::vector<int> colours = saved_colours("LINE");
+    ASSERT_FALSE(colours.empty());
+    const auto colour_at = [&](int x, int y) { return colours[y * 640 + x]; };
     // The canvas shows the picture from (88, 16): the drag ran from picture
     // pixel (62, 84) to (312, 284), through (187, 184).
     bool black_on_line = false;
@@ -123,6 +134,32 @@ TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
     EXPECT_EQ(colour_at(10, 400), 0xFFFFFF);
 }
 
+// Two crossing lines, both undone with Ctrl+Z and the first redone with
+// Ctrl+Y, then saved on Quit: the picture holds the first line only.
+TEST_F(ProgramSmokeTest, UndoesAndRedoesLinesBeforeSavingOnQuit) {
+    const std::string script = std::string("wait 5\nkey Enter\nwait 20\n") // New: Ok
+                               + "click 61 68\nwait 3\n"                      // the line tool
+                               "drag 150 100 400 300\nwait 3\ndrag 150 300 400 100\nwait 3\n"
+                               "key Ctrl+Z\nwait 3\nkey Ctrl+Z\nwait 3\nkey Ctrl+Y\nwait 3\n" +
+                               quit_saving_as("UNDO.PCX");
+    const CommandOutcome outcome = run_script(script, "/NEW");
+    ASSERT_EQ(outcome.status, 0) << outcome.output << log();
+    EXPECT_EQ(log().find("beep"), std::string::npos) << log();
+    const std::vector<int> colours = saved_colours("UNDO");
+    ASSERT_FALSE(colours.empty());
+    // In picture pixels the first line runs from (62, 84) through
+    // (262, 244), the second from (62, 284) through (112, 244).
+    const auto ink_near = [&](int x, int y) {
+        bool ink = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) ink |= colours[(y + dy) * 640 + x + dx] == 0;
+        return ink;
+    };
+    EXPECT_TRUE(ink_near(262, 244));
+    EXPECT_FALSE(ink_near(112, 244));
+    EXPECT_EQ(colours[284 * 640 + 62], 0xFFFFFF);
+}
+
 // Text typed with the text tool in a font of the resource file: a new
 // picture, 24 points from the Text menu, "II" typed ahead in one go, and
 // the picture saved on Quit. The saved picture holds two separate strokes
@@ -132,21 +169,13 @@ TEST_F(ProgramSmokeTest, TypesTextInAFontAndSavesItOnQuit) {
                                "click 340 4\nwait 2\nclick 360 176\nwait 3\n" // Text > 24 points
                                "click 28 68\nwait 3\n"                     // the text tool
                                "click 150 100\nwait 3\ntype II\nwait 10\n"
-                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n" // Quit: save? Yes
-                               "click 260 88\nwait 2\ntype TEXT.PCX\nkey Enter\nwait 50\n";
+                               + quit_saving_as("TEXT.PCX");
     const CommandOutcome outcome = run_script(script, "/NEW /DDM");
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("beep"), std::string::npos) << log();
-    const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " +
-                                                 KSTV_CONVERTER_PATH + " TEXT.PCX TEXT.BMP");
-    ASSERT_EQ(converted.status, 0) << converted.output;
-    const std::string bmp = read_host_file(drive.host("TEXT.BMP"));
-    ASSERT_GE(bmp.size(), size_t{1078 + 640 * 480});
-    const auto black = [&](int x, int y) {
-        const auto index = static_cast<unsigned char>(bmp[1078 + (479 - y) * 640 + x]);
-        const auto* quad = reinterpret_cast<const unsigned char*>(bmp.data() + 54 + 4 * index);
-        return quad[0] == 0 && quad[1] == 0 && quad[2] == 0;
-    };
+    const std::vector<int> colours = saved_colours("TEXT");
+    ASSERT_FALSE(colours.empty());
+    const auto black = [&](int x, int y) { return colours[y * 640 + x] == 0; };
     // The press at (150, 100) is picture pixel (62, 84): count the runs of
     // columns with ink in the band of the line.
     int runs = 0;
