@@ -83,6 +83,35 @@ TEST(ScriptParse, MouseCommandsBecomeFrames) {
     EXPECT_TRUE(f[14].keeps && f[14].polls == 7);
 }
 
+// The widest drags the language allows: every step lies on the way, in
+// order, and the halfway step is the exact midpoint.
+TEST(ScriptParse, DragsAcrossTheWholeRangeStayOnTheirWay) {
+    struct Case {
+        const char* line;
+        int x1, y1, x2, y2, steps;
+    };
+    const Case cases[] = {
+        {"drag -32768 0 32767 0 100000", -32768, 0, 32767, 0, 100000},
+        {"drag 32767 32767 -32768 -32768 R 1000000", 32767, 32767, -32768, -32768, 1000000},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Poll> f = frames(parse_ok(c.line));
+        ASSERT_EQ(f.size(), static_cast<size_t>(c.steps) + 2) << c.line;
+        const int dx = c.x2 > c.x1 ? 1 : -1, dy = c.y2 > c.y1 ? 1 : (c.y2 < c.y1 ? -1 : 0);
+        for (size_t i = 1; i < f.size(); ++i) {
+            ASSERT_GE((f[i].x - f[i - 1].x) * dx, 0) << c.line << " step " << i;
+            ASSERT_GE((f[i].y - f[i - 1].y) * (dy == 0 ? 1 : dy), 0) << c.line << " step " << i;
+            if (dy == 0) {
+                ASSERT_EQ(f[i].y, c.y1) << c.line << " step " << i;
+            }
+        }
+        const Poll& half = f[static_cast<size_t>(c.steps / 2)];
+        EXPECT_EQ(half.x, c.x1 + (c.x2 - c.x1) / 2) << c.line;
+        EXPECT_EQ(f.back().x, c.x2) << c.line;
+        EXPECT_EQ(f[f.size() - 2].x, c.x2) << c.line;
+    }
+}
+
 TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
     const Script script = parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n");
     const std::vector<Step>& s = script.steps;
