@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/elf_image.h"
+#include "platform/part_digest.h"
 
 struct LoadedPart {
     void* library;
@@ -70,7 +71,9 @@ bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t ent
 
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size) {
-    if (!elf_image_complete(object, object_size)) return nullptr;
+    if (!part_digest_matches(kind, header, header_size, object, object_size) ||
+        !elf_image_complete(object, object_size))
+        return nullptr;
     void* library = open_from_memory(object, object_size);
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;

@@ -1,5 +1,6 @@
 // Loads a loadable part (screen driver, format module, printer driver) from
-// the bytes of its resource entry: the shared object is handed to the
+// the bytes of its resource entry: the entry's digest is checked
+// (platform/part_digest.h), then the shared object is handed to the
 // dynamic loader through an in-memory file (a private temporary file when
 // the host has none), its bind function is called with the host services
 // and the part's header, and the exports are checked against the kind.
@@ -12,8 +13,9 @@ struct LoadedPart;
 
 // object/object_size: the shared object's bytes. header: the header image
 // that came before the object (the part may keep state in it, so it must
-// outlive the part). Returns null, with nothing left loaded, when the bytes
-// are no loadable object, the bind symbol is missing, the part refuses the
+// outlive the part). Returns null, with nothing left loaded, when the
+// header does not hold the digest of itself and the object, the bytes are
+// no loadable object, the bind symbol is missing, the part refuses the
 // header, or its ABI version, kind or entry count do not match.
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abi/screen_driver.h"
+#include "platform/part_digest.h"
 #include "platform/part_loader.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     table.entry_count = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
     table.screen_width = 640;
     table.screen_height = 480;
+    part_digest_store(kstv_part_screen_driver, &table, sizeof table, object.data(),
+                      static_cast<uint32_t>(object.size()));
     LoadedPart* part = part_load(object.data(), static_cast<uint32_t>(object.size()),
                                  kstv_part_screen_driver, KSTV_SCREEN_DRIVER_ENTRY_COUNT, &table,
                                  sizeof table);
