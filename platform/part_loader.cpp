@@ -15,6 +15,7 @@
 struct LoadedPart {
     void* library;
     const KstvPartExports* exports;
+    int memory_file; // the in-memory file the library came from, or -1
 };
 
 namespace {
@@ -30,17 +31,32 @@ bool write_all(int fd, const void* bytes, uint32_t size) {
     return true;
 }
 
-// Opens the object through an anonymous in-memory file; the descriptor can
-// be closed once the dynamic loader has mapped it.
-void* open_from_memory(const void* object, uint32_t size) {
+// The dynamic loader hands back a library it already has under the same
+// name instead of opening the file, so a name must not be in use: a part
+// whose library the loader keeps after dlclose (or any loaded part) would
+// otherwise be bound in place of the new one.
+bool name_in_use(const std::string& path) {
+    void* loaded = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (loaded == nullptr) return false;
+    dlclose(loaded);
+    return true;
+}
+
+void* open_unused_name(const std::string& path) {
+    return name_in_use(path) ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+// Opens the object through an anonymous in-memory file, named for the
+// loader by its descriptor. The descriptor stays open while the part is
+// loaded, so loaded parts never share a name; a name left by an earlier
+// part sends the object to the temporary file instead.
+void* open_from_memory(const void* object, uint32_t size, int* memory_file) {
     const int fd = memfd_create("kstv-part", MFD_CLOEXEC);
     if (fd < 0) return nullptr;
     void* library = nullptr;
-    if (write_all(fd, object, size)) {
-        const std::string path = "/proc/self/fd/" + std::to_string(fd);
-        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
-    close(fd);
+    if (write_all(fd, object, size)) library = open_unused_name("/proc/self/fd/" + std::to_string(fd));
+    if (library == nullptr) close(fd);
+    else *memory_file = fd;
     return library;
 }
 
@@ -52,7 +68,7 @@ void* open_from_temporary_file(const void* object, uint32_t size) {
     const int fd = mkstemp(path.data());
     if (fd < 0) return nullptr;
     void* library = nullptr;
-    if (write_all(fd, object, size)) library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (write_all(fd, object, size)) library = open_unused_name(path);
     close(fd);
     unlink(path.c_str());
     return library;
@@ -74,19 +90,24 @@ LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kin
     if (!part_digest_matches(kind, header, header_size, object, object_size) ||
         !elf_image_complete(object, object_size))
         return nullptr;
-    void* library = open_from_memory(object, object_size);
+    int memory_file = -1;
+    void* library = open_from_memory(object, object_size, &memory_file);
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;
+    auto unload = [&] {
+        dlclose(library);
+        if (memory_file >= 0) close(memory_file);
+    };
 
     auto bind = reinterpret_cast<KstvPartBind>(dlsym(library, KSTV_PART_BIND_SYMBOL));
     const KstvPartExports* exports =
         bind != nullptr ? bind(host_services(), header, header_size) : nullptr;
     if (!exports_fit(exports, kind, entry_count)) {
-        dlclose(library);
+        unload();
         return nullptr;
     }
-    auto* part = new (std::nothrow) LoadedPart{library, exports};
-    if (part == nullptr) dlclose(library);
+    auto* part = new (std::nothrow) LoadedPart{library, exports, memory_file};
+    if (part == nullptr) unload();
     return part;
 }
 
@@ -98,5 +119,6 @@ KstvEntry part_entry(const LoadedPart* part, uint16_t k) {
 void part_unload(LoadedPart* part) {
     if (part == nullptr) return;
     dlclose(part->library);
+    if (part->memory_file >= 0) close(part->memory_file);
     delete part;
 }

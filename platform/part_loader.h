@@ -1,9 +1,11 @@
 // Loads a loadable part (screen driver, format module, printer driver) from
 // the bytes of its resource entry: the entry's digest is checked
 // (platform/part_digest.h), then the shared object is handed to the
-// dynamic loader through an in-memory file (a private temporary file when
-// the host has none), its bind function is called with the host services
-// and the part's header, and the exports are checked against the kind.
+// dynamic loader through an in-memory file kept open while the part is
+// loaded (a private temporary file when the host has none, or when the
+// loader still holds a library under the in-memory file's name), its bind
+// function is called with the host services and the part's header, and the
+// exports are checked against the kind.
 #pragma once
 #include <cstdint>
 

@@ -6,15 +6,18 @@
 #include <iterator>
 #include <vector>
 
+#include "abi/screen_driver.h"
 #include "platform/bios_keyboard.h"
 #include "platform/part_digest.h"
 
 namespace {
 
-std::vector<char> echo_part_bytes() {
-    std::ifstream file(ECHO_PART_PATH, std::ios::binary);
+std::vector<char> part_bytes(const char* path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+std::vector<char> echo_part_bytes() { return part_bytes(ECHO_PART_PATH); }
 
 uint32_t header_size_of(KstvPartKind kind) {
     switch (kind) {
@@ -73,6 +76,30 @@ TEST(PartLoader, SameObjectServesTwoHeaders) {
     part_unload(a);
     EXPECT_EQ(answer(), 42);
     part_unload(b);
+}
+
+// Two different parts loaded in turn with nothing opened in between: the
+// second in-memory file could get the descriptor number, hence the
+// loader's name, of the first, and the loader would hand back the first
+// part's library (the program's format modules after its screen driver).
+TEST(PartLoader, DifferentPartsLoadedInTurnAreEachThemselves) {
+    const std::vector<char> echo = echo_part_bytes();
+    const std::vector<char> driver = part_bytes(KSTV_HEADLESS_DRIVER);
+    std::vector<unsigned char> table = sealed_header(driver, 0, kstv_part_screen_driver);
+    table[0] = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
+    table[154] = 64; // a 64 x 64 screen
+    table[156] = 64;
+    ASSERT_TRUE(part_digest_store(kstv_part_screen_driver, table.data(),
+                                  static_cast<uint32_t>(table.size()), driver.data(),
+                                  static_cast<uint32_t>(driver.size())));
+    LoadedPart* screen = load(driver, table, kstv_part_screen_driver, KSTV_SCREEN_DRIVER_ENTRY_COUNT);
+    ASSERT_NE(screen, nullptr);
+    std::vector<unsigned char> second = sealed_header(echo, 0);
+    LoadedPart* module = load(echo, second);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(reinterpret_cast<int (*)()>(part_entry(module, 2))(), 42);
+    part_unload(module);
+    part_unload(screen);
 }
 
 TEST(PartLoader, RefusesWhatDoesNotFit) {
