@@ -113,9 +113,10 @@ TEST(ScriptParse, DragsAcrossTheWholeRangeStayOnTheirWay) {
 }
 
 TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
-    const Script script = parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n");
+    const Script script =
+        parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\nidle\n");
     const std::vector<Step>& s = script.steps;
-    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1);
+    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1 + 1);
     EXPECT_EQ(s[0].value, 0x2100);
     EXPECT_EQ(s[1].value, 13);
     // type keeps the rest of the line, `#` included, as code page 437
@@ -127,12 +128,13 @@ TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
     EXPECT_TRUE(s[7].kind == StepKind::shift_flags && s[7].value == 2);
     EXPECT_TRUE(s[8].kind == StepKind::snap && s[8].path == "out.png");
     EXPECT_TRUE(s[9].kind == StepKind::palette && s[9].path == "p.txt");
+    EXPECT_EQ(s[10].kind, StepKind::idle);
 }
 
 TEST(ScriptParse, FaultsNameTheirLine) {
     const char* bad[] = {"jump 1 2", "move 1", "move 1 x", "down M", "click 1 2 L R",
                          "key Nope", "shift 300", "drag 1 2 3 4 L 0", "wait -1", "snap",
-                         "move 70000 1"};
+                         "move 70000 1", "idle 5"};
     for (const char* line : bad) {
         Script script;
         std::string error;

@@ -27,6 +27,8 @@ struct DriverCore {
     Pointer pointer;
     bool open;
     bool changed; // something visible changed since the last frame was shown
+    bool polling_for_input; // during poll_mouse's call of the poll hook: the program
+                            // waits for input (get_buttons is checked during work)
     uint16_t extra_colour;
 };
 

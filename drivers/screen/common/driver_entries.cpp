@@ -139,7 +139,9 @@ void store_xy(int16_t* xy) {
 }
 
 uint16_t poll_mouse(int16_t* xy) {
+    core.polling_for_input = true;
     const uint16_t buttons = hooks.poll();
+    core.polling_for_input = false;
     store_xy(xy);
     return buttons;
 }

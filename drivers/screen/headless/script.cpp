@@ -107,6 +107,9 @@ struct Parser {
         } else if (name == "wait") {
             if (!arguments(1, 1) || !integer(1, 0, largest_count, &n)) return false;
             if (n > 0) frame(false, 0, 0, true, 0, n);
+        } else if (name == "idle") {
+            if (!arguments(0, 0)) return false;
+            action(StepKind::idle, 0);
         } else if (name == "key") {
             if (!arguments(1, 1000)) return false;
             for (size_t i = 1; i < words.size(); ++i) {

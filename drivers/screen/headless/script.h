@@ -12,6 +12,7 @@ enum class StepKind : uint8_t {
     shift_flags, // value: the BIOS shift flags
     snap,        // path: PNG of the framebuffer
     palette,     // path: the palette as text
+    idle,        // holds until the program waits for input with nothing left to do
 };
 
 struct Step {
