@@ -35,8 +35,9 @@ Bytes driver_entry(const char* signature, uint16_t width, const char* name) {
 
 // A square one-bit icon of the size, rows of the byte.
 Bytes icon(uint16_t size, uint8_t byte, int missing = 0) {
-    Bytes b = {static_cast<uint8_t>(size - 1), 0, static_cast<uint8_t>(size - 1), 0};
-    b.resize(4 + size * ((size + 7) / 8) - missing, byte);
+    Bytes b(4 + size * ((size + 7) / 8) - missing, byte);
+    b[0] = b[2] = static_cast<uint8_t>(size - 1);
+    b[1] = b[3] = 0;
     return b;
 }
 
