@@ -55,6 +55,16 @@ typedef const KstvPartExports* (*KstvPartBind)(const KstvHostServices* host, voi
 #define KSTV_FORMAT_MODULE_HEADER_SIZE 114
 #define KSTV_PRINTER_DRIVER_HEADER_SIZE 256
 
+/* Each part's header image holds, at the kind's offset below, an 8-byte
+ * digest of the entry after its signature (the header with these bytes as
+ * zeros, then the shared object; a format module's object descrambled):
+ * 64-bit FNV-1a, little-endian. The build stores it; the program refuses a
+ * part whose digest does not match before loading anything of it. */
+#define KSTV_PART_DIGEST_SIZE 8
+#define KSTV_SCREEN_DRIVER_DIGEST_AT 168
+#define KSTV_FORMAT_MODULE_DIGEST_AT 80
+#define KSTV_PRINTER_DRIVER_DIGEST_AT 20
+
 #if defined(__GNUC__)
 #define KSTV_PART_EXPORT __attribute__((visibility("default")))
 #else

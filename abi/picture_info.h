@@ -86,6 +86,7 @@ typedef uint16_t (*FormatSave)(const PictureInfo* info, const char* path,
 #define FORMAT_HEADER_FLAGS_AT 40      /* 16-bit: which option word of the configuration */
 #define FORMAT_HEADER_EXTENSION_AT 46  /* three characters and a NUL */
 #define FORMAT_HEADER_NAME_AT 50       /* NUL-terminated, at most 24 characters */
+/* 80: the entry's seal, KSTV_FORMAT_MODULE_DIGEST_AT (abi/part.h) */
 #define FORMAT_NAME_SIZE 25
 #define FORMAT_EXTENSION_SIZE 4
 

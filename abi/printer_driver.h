@@ -36,7 +36,8 @@ typedef struct KstvPrinterImage {
     uint32_t entry_slots[4];  /* 0: kept for the layout; the calls are bound */
     uint16_t mode_list;       /* 16: offset of the mode list in this image; 0 none */
     uint16_t reserved_18;     /* 18 */
-    uint8_t reserved_20[12];  /* 20: not read by the program */
+    uint8_t digest[KSTV_PART_DIGEST_SIZE]; /* 20: the entry's seal */
+    uint8_t reserved_28[4];   /* 28 */
     uint16_t max_dots;        /* 32: dots per line honoured for dithered rows */
     uint16_t reserved_34;     /* 34 */
     uint16_t lines_per_band;  /* 36: at least 1 */
@@ -51,6 +52,7 @@ typedef struct KstvPrinterImage {
 
 #ifdef __cplusplus
 static_assert(sizeof(KstvPrinterImage) == KSTV_PRINTER_DRIVER_HEADER_SIZE, "image size");
+static_assert(offsetof(KstvPrinterImage, digest) == KSTV_PRINTER_DRIVER_DIGEST_AT, "digest");
 static_assert(offsetof(KstvPrinterImage, max_dots) == 32, "max_dots");
 static_assert(offsetof(KstvPrinterImage, lines_per_band) == 36, "lines_per_band");
 static_assert(offsetof(KstvPrinterImage, output_kind) == 38, "output_kind");

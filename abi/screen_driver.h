@@ -48,7 +48,8 @@ typedef struct KstvScreenTable {
     uint16_t grey;                                      /* 162 */
     uint16_t light_grey;                                /* 164 */
     uint16_t dark_grey;                                 /* 166 */
-    uint8_t reserved_168[64];                           /* 168 */
+    uint8_t digest[KSTV_PART_DIGEST_SIZE];              /* 168: the entry's seal */
+    uint8_t reserved_176[56];                           /* 176 */
     uint8_t bit_masks[8];                               /* 232: 0x80 down to 0x01 */
     uint8_t reserved_240[4];                            /* 240 */
     char name[KSTV_SCREEN_DRIVER_NAME_SIZE];            /* 244: NUL-terminated */
@@ -63,6 +64,7 @@ static_assert(offsetof(KstvScreenTable, screen_width) == 154, "screen_width");
 static_assert(offsetof(KstvScreenTable, screen_height) == 156, "screen_height");
 static_assert(offsetof(KstvScreenTable, white) == 158, "white");
 static_assert(offsetof(KstvScreenTable, dark_grey) == 166, "dark_grey");
+static_assert(offsetof(KstvScreenTable, digest) == KSTV_SCREEN_DRIVER_DIGEST_AT, "digest");
 static_assert(offsetof(KstvScreenTable, bit_masks) == 232, "bit_masks");
 static_assert(offsetof(KstvScreenTable, name) == 244, "name");
 #else

@@ -1,6 +1,11 @@
 # Compile settings shared by the project's own targets.
 
-set(KSTV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion -Wno-sign-conversion)
+set(KSTV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# The suite's own builds (make test) turn warnings into errors; a packager's
+# build with another compiler or optimisation level only reports them.
+if(KSTV_WARNINGS_AS_ERRORS)
+    list(APPEND KSTV_WARNINGS -Werror)
+endif()
 
 if(KSTV_SANITIZE)
     set(KSTV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all

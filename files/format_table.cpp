@@ -16,7 +16,7 @@ bool add_record(const char* name, const char* extension, uint16_t resource_id) {
     if (format_table.count >= format_table_limit) return false;
     FormatRecord& record = format_table.records[format_table.count++];
     record = FormatRecord{};
-    std::strncpy(record.name, name, sizeof record.name - 1);
+    std::memcpy(record.name, name, strnlen(name, sizeof record.name - 1)); // the record ends in a NUL
     for (size_t i = 0; i + 1 < sizeof record.extension && extension[i] != '\0'; ++i)
         record.extension[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(extension[i])));
     record.resource_id = resource_id;

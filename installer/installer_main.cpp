@@ -36,6 +36,15 @@ void close_library(DriverLibrary& library) {
     library.handle = 0;
 }
 
+// Closes the driver libraries and the resource file, whichever are open.
+void close_resources(InstallerState& state) {
+    if (state.resources == 0) return;
+    close_library(state.screen_drivers);
+    close_library(state.printer_drivers);
+    res_close(state.resources);
+    state.resources = 0;
+}
+
 // The page loop; returns F9 or F10.
 uint16_t run_pages(InstallerState& state) {
     for (;;) {
@@ -92,6 +101,7 @@ int installer_main() {
 
     if (!console_open()) {
         std::printf("The installer needs a terminal.\r\n");
+        close_resources(state);
         dos_close(program);
         return 1;
     }
@@ -112,12 +122,9 @@ int installer_main() {
     }
     dos_close(program);
 
-    if (state.resources != 0) {
-        if (!has_screen_driver(state.resources)) std::printf("%s", no_driver_warning);
-        close_library(state.screen_drivers);
-        close_library(state.printer_drivers);
-        res_close(state.resources);
-    }
+    if (state.resources != 0 && !has_screen_driver(state.resources))
+        std::printf("%s", no_driver_warning);
+    close_resources(state);
     std::fflush(stdout);
     return status;
 }

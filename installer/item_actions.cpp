@@ -70,9 +70,9 @@ std::string item_shown_value(const ConfigBlock& block, const DefaultsItem& item)
         return "";
     case ItemKind::flag: return flag_shows_yes(word_at(block, item), item) ? " YES " : " NO  ";
     case ItemKind::on_off: return word_at(block, item) != 0 ? " YES " : " NO  ";
-    case ItemKind::number: return " " + std::to_string(word_at(block, item));
+    case ItemKind::number: return std::string(1, ' ').append(std::to_string(word_at(block, item)));
     case ItemKind::text:
-    case ItemKind::path: return " " + text_of(block, item);
+    case ItemKind::path: return std::string(1, ' ').append(text_of(block, item));
     }
     return "";
 }

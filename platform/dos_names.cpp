@@ -45,14 +45,14 @@ AliasStem alias_stem(const std::string& host_name) {
     AliasStem stem;
     stem.base = alias_part(name.substr(0, dot), alias_stem_width);
     if (dot != std::string::npos) stem.extension = alias_part(name.substr(dot + 1), extension_width);
-    if (stem.base.empty()) stem.base = "_";
+    if (stem.base.empty()) stem.base.push_back('_');
     return stem;
 }
 
 std::string alias_name(const AliasStem& stem, unsigned number) {
-    const std::string tail = "~" + std::to_string(number);
-    std::string alias = stem.base.substr(0, base_width - tail.size()) + tail;
-    if (!stem.extension.empty()) alias += "." + stem.extension;
+    const std::string tail = std::string(1, '~').append(std::to_string(number));
+    std::string alias = stem.base.substr(0, base_width - tail.size()).append(tail);
+    if (!stem.extension.empty()) alias.append(1, '.').append(stem.extension);
     return alias;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/elf_image.h"
+#include "platform/part_digest.h"
 
 struct LoadedPart {
     void* library;
@@ -30,18 +31,30 @@ bool write_all(int fd, const void* bytes, uint32_t size) {
     return true;
 }
 
-// Opens the object through an anonymous in-memory file. The dynamic loader
-// knows an object by its path, /proc/self/fd/N: the descriptor stays open
-// while the part is loaded (*memory_file), so that no later part opened
-// through a reused N is taken for this one.
+// The dynamic loader hands back a library it already has under the same
+// name instead of opening the file, so a name must not be in use: a part
+// whose library the loader keeps after dlclose (or any loaded part) would
+// otherwise be bound in place of the new one.
+bool name_in_use(const std::string& path) {
+    void* loaded = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (loaded == nullptr) return false;
+    dlclose(loaded);
+    return true;
+}
+
+void* open_unused_name(const std::string& path) {
+    return name_in_use(path) ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+// Opens the object through an anonymous in-memory file, named for the
+// loader by its descriptor. The descriptor stays open while the part is
+// loaded, so loaded parts never share a name; a name left by an earlier
+// part sends the object to the temporary file instead.
 void* open_from_memory(const void* object, uint32_t size, int* memory_file) {
     const int fd = memfd_create("kstv-part", MFD_CLOEXEC);
     if (fd < 0) return nullptr;
     void* library = nullptr;
-    if (write_all(fd, object, size)) {
-        const std::string path = "/proc/self/fd/" + std::to_string(fd);
-        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
+    if (write_all(fd, object, size)) library = open_unused_name("/proc/self/fd/" + std::to_string(fd));
     if (library == nullptr) close(fd);
     else *memory_file = fd;
     return library;
@@ -60,7 +73,7 @@ void* open_from_temporary_file(const void* object, uint32_t size) {
     const int fd = mkstemp(path.data());
     if (fd < 0) return nullptr;
     void* library = nullptr;
-    if (write_all(fd, object, size)) library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (write_all(fd, object, size)) library = open_unused_name(path);
     close(fd);
     unlink(path.c_str());
     return library;
@@ -79,12 +92,13 @@ bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t ent
 
 LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
                       uint16_t entry_count, void* header, uint32_t header_size) {
-    if (!elf_image_complete(object, object_size)) return nullptr;
+    if (!part_digest_matches(kind, header, header_size, object, object_size) ||
+        !elf_image_complete(object, object_size))
+        return nullptr;
     int memory_file = -1;
     void* library = open_from_memory(object, object_size, &memory_file);
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;
-
     auto bind = reinterpret_cast<KstvPartBind>(dlsym(library, KSTV_PART_BIND_SYMBOL));
     const KstvPartExports* exports =
         bind != nullptr ? bind(host_services(), header, header_size) : nullptr;

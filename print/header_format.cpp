@@ -1,5 +1,6 @@
 #include "print/header_format.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -11,27 +12,51 @@ bool one_of(char c, const char* set) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
-// Reads a conversion after its '%' into directive (without length modifiers);
-// returns the conversion character, or 0 when it is malformed.
-char read_conversion(const char*& p, char* directive) {
+// A conversion after its '%': its text for snprintf (without length
+// modifiers), the conversion character (0 when malformed), and the width and
+// precision it asks for (saturated, so no digit string can overflow them).
+struct Directive {
+    char text[longest_directive];
+    char conversion;
+    size_t width;
+    size_t precision;
+};
+
+Directive read_conversion(const char*& p) {
+    Directive d{};
     size_t n = 0;
-    directive[n++] = '%';
+    d.text[n++] = '%';
     auto copy_while = [&](const char* set) {
-        while (one_of(*p, set) && n + 2 < longest_directive) directive[n++] = *p++;
+        while (one_of(*p, set) && n + 2 < longest_directive) d.text[n++] = *p++;
+    };
+    auto copy_number = [&](size_t& number) {
+        while (one_of(*p, "0123456789") && n + 2 < longest_directive) {
+            const size_t digit = static_cast<size_t>(*p - '0');
+            number = number > (SIZE_MAX - digit) / 10 ? SIZE_MAX : number * 10 + digit;
+            d.text[n++] = *p++;
+        }
     };
     copy_while("-+ #0");
-    copy_while("0123456789");
+    copy_number(d.width);
     if (*p == '.') {
-        directive[n++] = *p++;
-        copy_while("0123456789");
+        d.text[n++] = *p++;
+        copy_number(d.precision);
     }
     while (*p == 'h' || *p == 'l') ++p;
     const char conversion = *p;
-    if (!one_of(conversion, "diouxXcfFeEgGs") || n + 2 >= longest_directive) return 0;
+    if (!one_of(conversion, "diouxXcfFeEgGs") || n + 2 >= longest_directive) return d;
     ++p;
-    directive[n++] = conversion;
-    directive[n] = '\0';
-    return conversion;
+    d.text[n++] = conversion;
+    d.text[n] = '\0';
+    d.conversion = conversion;
+    return d;
+}
+
+// A width, or a count of digits, that the room left cannot hold fails before
+// snprintf spends time producing text that would be thrown away. A text's
+// precision only limits it, so any is fine.
+bool fits(const Directive& d, size_t room) {
+    return d.width < room && (d.conversion == 's' || d.precision < room);
 }
 
 HeaderValue::Kind kind_of(char conversion) {
@@ -64,11 +89,11 @@ bool format_header(const char* format, const HeaderValue* values, size_t count, 
             continue;
         }
         ++p;
-        char directive[longest_directive];
-        const char conversion = read_conversion(p, directive);
-        if (conversion == 0 || next == count || values[next].kind != kind_of(conversion))
+        const Directive directive = read_conversion(p);
+        if (directive.conversion == 0 || !fits(directive, size - used) || next == count ||
+            values[next].kind != kind_of(directive.conversion))
             return false;
-        const int written = format_value(out + used, size - used, directive, values[next++]);
+        const int written = format_value(out + used, size - used, directive.text, values[next++]);
         if (written < 0 || static_cast<size_t>(written) >= size - used) return false;
         used += static_cast<size_t>(written);
     }

@@ -16,6 +16,7 @@ struct HeaderValue {
 // and %[flags][width][.precision][h|l|ll]conversion with d i u o x X c for
 // integers, f F e E g G for reals and s for texts. False for any other
 // conversion, a conversion without a value of its kind, or a result that
-// does not fit.
+// does not fit; a width or a number's precision that the rest of out cannot
+// hold is refused before anything is formatted.
 bool format_header(const char* format, const HeaderValue* values, size_t count, char* out,
                    size_t size);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "resources/resource_file.h"
+#include "tests/drivers/driver_fixture.h"
 #include "tests/support/program_copy.h"
+#include "tests/support/resource_files.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -45,6 +47,46 @@ TEST_F(ProgramTest, WithoutADisplayNamesTheHeadlessDriverAndTheInstallerAndFails
     for (const char* part : {"The SDL screen driver needs a display", "headless screen driver",
                              "./installer", "Can't locate the mouse driver.\n"})
         EXPECT_NE(outcome.output.find(part), std::string::npos) << part << " in " << outcome.output;
+}
+
+// KSTV.RES with the headless driver's entry as the build seals it, then
+// one byte changed at a fixed place: the program refuses the driver as it
+// refuses a missing one, instead of handing the bytes to the dynamic loader.
+TEST_F(ProgramTest, ADamagedScreenDriverIsRefusedAsUnconfigured) {
+    const KstvScreenTable table = make_table(640, 480, "Headless 640 x 480");
+    const auto* table_bytes = reinterpret_cast<const uint8_t*>(&table);
+    const std::vector<uint8_t> good =
+        sealed_part_entry(KSTV_SCREEN_DRIVER_SIGNATURE, kstv_part_screen_driver,
+                          {table_bytes, table_bytes + sizeof table},
+                          read_host_bytes(KSTV_HEADLESS_DRIVER));
+    const size_t object_at = 8 + KSTV_SCREEN_DRIVER_HEADER_SIZE;
+    struct Damage {
+        const char* what;
+        size_t at; // in the entry's data
+    };
+    const Damage cases[] = {
+        {"none", 0},
+        {"screen width", 8 + 154},
+        {"digest", 8 + KSTV_SCREEN_DRIVER_DIGEST_AT},
+        {"program header offset", object_at + 0x20},
+        {"middle of the object", object_at + (good.size() - object_at) / 2},
+        {"last byte", good.size() - 1},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.what);
+        std::vector<uint8_t> entry = good;
+        if (d.at != 0) entry[d.at] ^= 0x5A;
+        ASSERT_TRUE(make_resource_file(drive.dos("KSTV.RES").c_str(), "one driver",
+                                       {{"VGAD", 1, static_cast<uint16_t>(entry.size()), entry.data()}}));
+        const CommandOutcome outcome = run_program_script(drive.host_dir(), "key Alt+Q\nwait 5\nkey Enter\nwait 5\n", "");
+        if (d.at == 0) {
+            // The sealed driver runs: Quit reaches the exit screen.
+            EXPECT_NE(outcome.output.find("Kestrane 256 version"), std::string::npos) << outcome.output;
+        } else {
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.output, "KST 256 hasn't been configured.\n");
+        }
+    }
 }
 
 TEST(ProgramFolder, TooDeepForTheResourcePathIsReachedThroughDriveK) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/part_digest.h"
+
 KstvScreenTable make_table(uint16_t width, uint16_t height, const char* name) {
     KstvScreenTable table{};
     table.entry_count = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
@@ -14,6 +16,8 @@ KstvScreenTable make_table(uint16_t width, uint16_t height, const char* name) {
 LoadedDriver::LoadedDriver(const char* object_path, uint16_t width, uint16_t height)
     : table_(make_table(width, height, "test driver")) {
     const std::vector<uint8_t> object = read_host_bytes(object_path);
+    part_digest_store(kstv_part_screen_driver, &table_, sizeof table_, object.data(),
+                      static_cast<uint32_t>(object.size()));
     part_ = part_load(object.data(), static_cast<uint32_t>(object.size()), kstv_part_screen_driver,
                       KSTV_SCREEN_DRIVER_ENTRY_COUNT, &table_, sizeof table_);
     if (part_ != nullptr) screen_driver_install(&table_, part_);

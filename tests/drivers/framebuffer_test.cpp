@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -17,9 +18,7 @@ protected:
         return {fb.pixels, fb.pixels + fb.width * fb.height};
     }
     int count(uint8_t colour) const {
-        int n = 0;
-        for (uint8_t p : pixels()) n += p == colour;
-        return n;
+        return static_cast<int>(std::count(fb.pixels, fb.pixels + fb.width * fb.height, colour));
     }
     // Fills with a pattern so that XOR and raster modes have data to act on.
     void pattern() {

@@ -239,6 +239,33 @@ TEST_F(HeadlessDriverTest, KeysAndShiftFlagsArriveWhenTheirCommandIsReached) {
     EXPECT_EQ(bios_key_read(), 'i');
 }
 
+// idle holds the script until two requests for input (mouse polls) come
+// with nothing drawn and no poll of working code (get_buttons) in between.
+TEST_F(HeadlessDriverTest, IdleHoldsUntilTheProgramAsksTwiceWithNothingDone) {
+    script("move 5 5\nidle\nmove 9 9\n");
+    LoadedDriver loaded(KSTV_HEADLESS_DRIVER, 64, 48);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 56, 40), 0);
+    enum Before { nothing, drawing, working };
+    struct Turn {
+        Before before;
+        int16_t x; // the position the poll reports
+    };
+    const Turn turns[] = {
+        {nothing, 5},                // move 5 5
+        {nothing, 5}, {drawing, 5},  // idle reached; then a change on the screen
+        {working, 5},                // work polled: this request starts again
+        {nothing, 9},                // two quiet requests in a row: move 9 9
+    };
+    for (const Turn& t : turns) {
+        if (t.before == drawing) d.fill_rect(1, 1, 3, 3, 7);
+        if (t.before == working)
+            for (int i = 0; i < 3; ++i) d.get_buttons();
+        EXPECT_EQ(poll(d).x, t.x) << &t - turns;
+    }
+}
+
 TEST_F(HeadlessDriverTest, WaitingForAKeyRunsTheScript) {
     script("move 5 5\nwait 3\nkey 27\n");
     LoadedDriver loaded(KSTV_HEADLESS_DRIVER, 64, 48);

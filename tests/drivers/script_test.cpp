@@ -85,11 +85,40 @@ TEST(ScriptParse, MouseCommandsBecomeFrames) {
     EXPECT_TRUE(f[14].keeps && f[14].polls == 7);
 }
 
+// The widest drags the language allows: every step lies on the way, in
+// order, and the halfway step is the exact midpoint.
+TEST(ScriptParse, DragsAcrossTheWholeRangeStayOnTheirWay) {
+    struct Case {
+        const char* line;
+        int x1, y1, x2, y2, steps;
+    };
+    const Case cases[] = {
+        {"drag -32768 0 32767 0 100000", -32768, 0, 32767, 0, 100000},
+        {"drag 32767 32767 -32768 -32768 R 1000000", 32767, 32767, -32768, -32768, 1000000},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Poll> f = frames(parse_ok(c.line));
+        ASSERT_EQ(f.size(), static_cast<size_t>(c.steps) + 2) << c.line;
+        const int dx = c.x2 > c.x1 ? 1 : -1, dy = c.y2 > c.y1 ? 1 : (c.y2 < c.y1 ? -1 : 0);
+        for (size_t i = 1; i < f.size(); ++i) {
+            ASSERT_GE((f[i].x - f[i - 1].x) * dx, 0) << c.line << " step " << i;
+            ASSERT_GE((f[i].y - f[i - 1].y) * (dy == 0 ? 1 : dy), 0) << c.line << " step " << i;
+            if (dy == 0) {
+                ASSERT_EQ(f[i].y, c.y1) << c.line << " step " << i;
+            }
+        }
+        const Poll& half = f[static_cast<size_t>(c.steps / 2)];
+        EXPECT_EQ(half.x, c.x1 + (c.x2 - c.x1) / 2) << c.line;
+        EXPECT_EQ(f.back().x, c.x2) << c.line;
+        EXPECT_EQ(f[f.size() - 2].x, c.x2) << c.line;
+    }
+}
+
 TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
-    const Script script = parse_ok(
-        "key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\nsignal term\nsignal HUP\n");
+    const Script script = parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n"
+                                   "signal term\nsignal HUP\nidle\n");
     const std::vector<Step>& s = script.steps;
-    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1 + 2);
+    ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1 + 2 + 1);
     EXPECT_EQ(s[0].value, 0x2100);
     EXPECT_EQ(s[1].value, 13);
     // type keeps the rest of the line, `#` included, as code page 437
@@ -103,6 +132,7 @@ TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
     EXPECT_TRUE(s[9].kind == StepKind::palette && s[9].path == "p.txt");
     EXPECT_TRUE(s[10].kind == StepKind::signal && s[10].value == SIGTERM);
     EXPECT_TRUE(s[11].kind == StepKind::signal && s[11].value == SIGHUP);
+    EXPECT_EQ(s[12].kind, StepKind::idle);
 }
 
 TEST(ScriptParse, WheelNotchesAndDroppedFilesAreActions) {
@@ -123,7 +153,7 @@ TEST(ScriptParse, WheelNotchesAndDroppedFilesAreActions) {
 TEST(ScriptParse, FaultsNameTheirLine) {
     const char* bad[] = {"jump 1 2", "move 1", "move 1 x", "down M", "click 1 2 L R",
                          "key Nope", "shift 300", "drag 1 2 3 4 L 0", "wait -1", "snap",
-                         "move 70000 1", "signal KILL", "signal"};
+                         "move 70000 1", "signal KILL", "signal", "idle 5"};
     for (const char* line : bad) {
         Script script;
         std::string error;

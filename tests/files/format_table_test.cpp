@@ -123,6 +123,13 @@ TEST_F(DamagedModules, TheIdIsSignExtendedAndDamageLoadsNothing) {
     no_entries[8] = 2;
     Bytes cut = good;
     cut.resize(good.size() / 2);
+    // One byte changed where the entry's seal must catch it: the extension
+    // in the header, the object's program header offset, its middle, its end.
+    auto changed = [&](size_t at) {
+        Bytes entry = good;
+        entry[at] ^= 0x24;
+        return entry;
+    };
     const struct {
         const char* what;
         Bytes entry;
@@ -130,7 +137,11 @@ TEST_F(DamagedModules, TheIdIsSignExtendedAndDamageLoadsNothing) {
     } cases[] = {{"as built", good, true},
                  {"code not scrambled", unscrambled, false},
                  {"two entries", no_entries, false},
-                 {"object cut", cut, false}};
+                 {"object cut", cut, false},
+                 {"extension", changed(8 + FORMAT_HEADER_EXTENSION_AT), false},
+                 {"program header offset", changed(122 + 0x20), false},
+                 {"middle of the object", changed(122 + (good.size() - 122) / 2), false},
+                 {"last byte", changed(good.size() - 1), false}};
     for (const auto& c : cases) {
         const DosHandle handle = make_file(c.entry);
         FormatModule* module = format_module_load(handle, 0xFFFE, nullptr);

@@ -8,6 +8,7 @@
 
 #include "tests/installer/installer_fixtures.h"
 #include "tests/installer/terminal_session.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
@@ -268,6 +269,18 @@ TEST_F(InstallerTerminalTest, AWrongProgramFileIsRefusedAndLeftUnchanged) {
         }
         terminal.reset();
     }
+}
+
+// Without a terminal the installer stops after opening both libraries; it
+// closes them again (the sanitizer build's leak check fails the run if not).
+TEST_F(InstallerTerminalTest, WithoutATerminalItStopsAndFreesWhatItOpened) {
+    write_files(true, true);
+    const std::string before = read_host_file(host("KSTV.EXE"));
+    const CommandOutcome outcome =
+        run_command("cd '" + drive.host_dir() + "' && " + KSTV_INSTALLER_PATH + " </dev/null");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, "The installer needs a terminal.\r\n");
+    EXPECT_EQ(read_host_file(host("KSTV.EXE")), before);
 }
 
 TEST_F(InstallerTerminalTest, F9AfterChangingTheScreenDriverKeepsItAndTheBlock) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 const HeaderValue sizes[] = {
@@ -41,6 +43,34 @@ TEST(HeaderFormat, RefusesWhatWouldReadAWrongValueOrOverrun) {
         char out[48];
         EXPECT_FALSE(format_header(format, sizes, size_count, out, sizeof out)) << format;
     }
+}
+
+TEST(HeaderFormat, RefusesAWidthTheBufferCannotHoldBeforeFormatting) {
+    const char* refused[] = {
+        "ab%4095d",            // two bytes are used: 4,095 more cannot fit with the NUL
+        "%4096d",
+        "%1981220869d",
+        "%99999999999999999999d", // saturates instead of wrapping to a small width
+        "%.4096f",
+        "%d %d %d %.1981220869e",
+    };
+    for (const char* format : refused) {
+        static char out[4096];
+        std::memset(out, '*', sizeof out);
+        EXPECT_FALSE(format_header(format, sizes, size_count, out, sizeof out)) << format;
+        // Refused at once: no padding was produced into the buffer.
+        EXPECT_EQ(nullptr, std::memchr(out + 16, ' ', sizeof out - 16)) << format;
+        EXPECT_EQ(nullptr, std::memchr(out + 16, '0', sizeof out - 16)) << format;
+    }
+}
+
+TEST(HeaderFormat, AcceptsTheWidestFieldThatFits) {
+    static char out[4096];
+    ASSERT_TRUE(format_header("%4095d", sizes, size_count, out, sizeof out));
+    EXPECT_EQ(4095u, std::strlen(out));
+    EXPECT_STREQ("33", out + 4093);
+    ASSERT_TRUE(format_header("%.4000s", sizes + 5, 1, out, sizeof out));
+    EXPECT_STREQ("", out);
 }
 
 } // namespace

@@ -294,10 +294,7 @@ protected:
         dos_set_memory_budget(0);
     }
     static Bytes entry(const char* signature, const Bytes& image, const Bytes& object) {
-        Bytes data(signature, signature + 8);
-        data.insert(data.end(), image.begin(), image.end());
-        data.insert(data.end(), object.begin(), object.end());
-        return data;
+        return sealed_part_entry(signature, kstv_part_printer_driver, image, object);
     }
     void open_with(const std::vector<std::pair<const char*, Bytes>>& entries) {
         std::vector<MadeEntry> made;
@@ -342,6 +339,10 @@ TEST_F(LoadPrinterDriver, UnusableEntriesGiveNoDriver) {
     Bytes outside_list = epson_image_;
     reinterpret_cast<KstvPrinterImage*>(outside_list.data())->mode_list = 300;
     const Bytes truncated(object_.begin(), object_.begin() + static_cast<long>(object_.size() / 2));
+    Bytes damaged = entry("QUILPRDR", epson_image_, object_);
+    damaged[8 + KSTV_PRINTER_DRIVER_HEADER_SIZE + object_.size() / 2] ^= 0x01; // after sealing: one byte of the object
+    Bytes renamed = entry("QUILPRDR", epson_image_, object_);
+    renamed[8 + 45] ^= 0x20; // after sealing: the name in the image
     const std::vector<std::pair<const char*, Bytes>> cases[] = {
         {{"TEXT", Bytes(5, 'a')}},
         {{"PDRV", entry("QUILPRDX", epson_image_, object_)}},
@@ -350,6 +351,8 @@ TEST_F(LoadPrinterDriver, UnusableEntriesGiveNoDriver) {
         {{"PDRV", entry("QUILPRDR", outside_list, object_)}},
         {{"PDRV", entry("QUILPRDR", epson_image_, truncated)}},
         {{"PDRV", entry("QUILPRDR", epson_image_, {})}},
+        {{"PDRV", damaged}},
+        {{"PDRV", renamed}},
         // The driver itself refuses an image whose bands it does not print.
         {{"PDRV", entry("QUILPRDR", make_image(8, 1, "Eight"), object_)}},
     };

@@ -11,6 +11,7 @@
 #include "platform/dos_memory.h"
 #include "resources/resource_file.h"
 #include "tests/drivers/driver_fixture.h"
+#include "tests/support/resource_files.h"
 #include "tests/support/temp_drive.h"
 
 namespace {
@@ -26,19 +27,17 @@ struct Item {
 Bytes text(const std::string& s) { return {s.begin(), s.end()}; }
 
 Bytes driver_entry(const char* signature, uint16_t width, const char* name) {
-    Bytes entry(signature, signature + 8);
     const KstvScreenTable table = make_table(width, 200, name);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&table);
-    entry.insert(entry.end(), bytes, bytes + sizeof table);
-    const Bytes object = read_host_bytes(KSTV_HEADLESS_DRIVER);
-    entry.insert(entry.end(), object.begin(), object.end());
-    return entry;
+    return sealed_part_entry(signature, kstv_part_screen_driver, Bytes(bytes, bytes + sizeof table),
+                             read_host_bytes(KSTV_HEADLESS_DRIVER));
 }
 
 // A square one-bit icon of the size, rows of the byte.
 Bytes icon(uint16_t size, uint8_t byte, int missing = 0) {
-    Bytes b = {static_cast<uint8_t>(size - 1), 0, static_cast<uint8_t>(size - 1), 0};
-    b.resize(4 + size * ((size + 7) / 8) - missing, byte);
+    Bytes b(4 + size * ((size + 7) / 8) - missing, byte);
+    b[0] = b[2] = static_cast<uint8_t>(size - 1);
+    b[1] = b[3] = 0;
     return b;
 }
 
@@ -109,10 +108,13 @@ TEST_F(StartupResourcesTest, ABadLastDriverEntryLeavesNoDriver) {
     wrong_count[8] = 33;
     Bytes no_object = driver_entry("QUILKSTC", 320, "object");
     no_object.resize(8 + 272 + 500);
+    Bytes damaged = driver_entry("QUILKSTC", 320, "damaged");
+    damaged[8 + 272 + 0x20] ^= 0x08; // the object's program header offset, after sealing
     const Case cases[] = {{"signature", driver_entry("QUILKSTX", 320, "sig")},
                           {"short", short_entry},
                           {"entry count", wrong_count},
                           {"truncated object", no_object},
+                          {"damaged object", damaged},
                           {"refused header", driver_entry("QUILKSTC", 5, "tiny")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,36 @@ TEST_F(ProgramSmokeTest, AnAlteredBannerIsDamage) {
     EXPECT_EQ(outcome.output, "This application has been damaged.\n");
 }
 
+// The picture given on the command line printed through the Print dialog
+// to a file port, the script paced by idle alone: the same job, the same
+// screen, with and without the driver's log (a log used to shift the
+// descriptor numbers that kept the format module from loading).
+TEST_F(ProgramSmokeTest, APictureGivenAtStartPrintsTheSameWithAndWithoutALog) {
+    std::filesystem::copy_file(KSTV_SMOKE_FIXTURES "/TINY.PCX", drive.host("TINY.PCX"));
+    std::ofstream(drive.host("script")) << "idle\nkey Alt+P\nidle\nclick 78 215\nidle\n"
+                                           "click 78 292\nidle\nsnap shown.png\n"
+                                           "key Alt+Q\nidle\nkey Enter\n";
+    struct Run {
+        const char* log_setting;
+        std::string printed, shown;
+    };
+    Run runs[] = {{"KSTV_LOG=log", {}, {}}, {"", {}, {}}};
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.log_setting);
+        std::filesystem::remove(drive.host("LPT1.PRN"));
+        const CommandOutcome outcome =
+            run_command("cd " + drive.host_dir() + " && " + run.log_setting +
+                        " KSTV_SCRIPT=script KSTV_POLL_LIMIT=20000 KSTV_LPT1=LPT1.PRN ./KSTV.EXE TINY.PCX");
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        run.printed = read_host_file(drive.host("LPT1.PRN"));
+        run.shown = snap("shown.png");
+    }
+    EXPECT_FALSE(runs[0].printed.empty());
+    EXPECT_TRUE(runs[0].printed == runs[1].printed) << "the jobs differ";
+    EXPECT_FALSE(runs[0].shown.empty());
+    EXPECT_TRUE(runs[0].shown == runs[1].shown) << "the screens differ";
+}
+
 // A user's session: a new picture, a line drawn with the line tool, Quit
 // answered with Yes, and the picture saved through the file selector. The
 // saved file, converted to BMP by the converter, holds the line.

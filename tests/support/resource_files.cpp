@@ -1,7 +1,9 @@
 #include "tests/support/resource_files.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "platform/part_digest.h"
 #include "resources/resource_file.h"
 
 bool make_resource_file(const char* path, const char* description,
@@ -22,4 +24,16 @@ std::string resource_description(DosHandle handle) {
     if (!dos_seek(handle, 0, dos_seek_start, &at) || !res_read(&header, handle, sizeof header))
         return "";
     return std::string(header.description, strnlen(header.description, sizeof header.description));
+}
+
+std::vector<uint8_t> sealed_part_entry(const char* signature, KstvPartKind kind,
+                                       std::vector<uint8_t> header,
+                                       const std::vector<uint8_t>& object) {
+    part_digest_store(kind, header.data(), static_cast<uint32_t>(header.size()), object.data(),
+                      static_cast<uint32_t>(object.size()));
+    std::vector<uint8_t> data(8 + header.size() + object.size());
+    std::memcpy(data.data(), signature, 8);
+    std::copy(header.begin(), header.end(), data.begin() + 8);
+    std::copy(object.begin(), object.end(), data.begin() + 8 + static_cast<long>(header.size()));
+    return data;
 }

@@ -1,6 +1,6 @@
 #include "tools/resbuild/manifest.h"
 
-#include "abi/picture_info.h"
+#include "tools/resbuild/part_seal.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -119,8 +119,7 @@ bool add_source(const std::string& source, const std::string& base_dir,
         const std::string path = !value.empty() && value[0] == '/' ? value : base_dir + "/" + value;
         const size_t start = data->size();
         if (read_file(path, data)) {
-            static const unsigned char key[FORMAT_SCRAMBLE_KEY_SIZE] = FORMAT_SCRAMBLE_KEY;
-            for (size_t i = start; i < data->size(); ++i) (*data)[i] ^= key[(i - start) % sizeof key];
+            scramble_format_object(data->data() + start, data->size() - start);
             return true;
         }
         *reason = "cannot read " + path;
@@ -180,6 +179,7 @@ bool manifest_parse(const std::string& text, const std::string& base_dir, Manife
                 return false;
             }
         }
+        seal_part(entry);
         if (entry.data.size() > 65535) {
             *error = where + std::string(entry.type, 4) + " " + std::to_string(entry.id) + " holds " +
                      std::to_string(entry.data.size()) +

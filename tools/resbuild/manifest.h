@@ -13,6 +13,7 @@
 //   zeros:N        N zero bytes
 //   u16:N          a 16-bit little-endian number
 //   pad:N          zero bytes up to a total entry length of N
+// Entries of loadable parts are sealed with their digest (part_seal.h).
 #pragma once
 #include <cstdint>
 #include <string>

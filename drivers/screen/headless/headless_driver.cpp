@@ -25,6 +25,8 @@ struct Headless {
     uint16_t buttons = 0;
     uint64_t polls_past_end = 0;
     uint64_t poll_limit = default_poll_limit;
+    bool at_idle = false;    // the current step is an idle step, reached before this poll
+    bool idle_armed = false; // the last poll asked for input
     FILE* log = nullptr;
 };
 
@@ -81,20 +83,47 @@ void act(const Step& step) {
     case StepKind::drop:
         if (KSTV_HOST_HAS(core.host, file_dropped)) core.host->file_dropped(step.path.c_str());
         break;
-    case StepKind::frame: break;
+    case StepKind::frame:
+    case StepKind::idle: break;
     }
 }
 
-// One mouse poll: the actions up to the next frame happen, then that frame
-// (or the rest of a wait) is reported.
-uint16_t poll(bool) {
+// The idle step is passed at a request for input (a mouse poll, or the
+// wait for a key) that follows another with nothing drawn and no poll of a
+// working program (get_buttons) in between: the program has dealt with all
+// that came before and waits. The core's `changed` marks drawing here, as
+// this driver shows no frames.
+bool settled(bool asking) {
+    DriverCore& core = driver_core();
+    const bool quiet = state.idle_armed && asking && !core.changed;
+    state.idle_armed = asking;
+    core.changed = false;
+    return quiet;
+}
+
+// One poll (asking: the program waits for input, as poll_mouse and the key
+// wait do, rather than polling from busy work, as get_buttons does): the
+// actions up to the next frame happen, then that frame (or the rest of a
+// wait) is reported; an idle step holds the present state until the program
+// has settled, however long its work takes (the poll limit counts only
+// after the script).
+uint16_t poll(bool asking) {
     if (state.polls_left > 0) {
         --state.polls_left;
         return state.buttons;
     }
     const std::vector<Step>& steps = state.script.steps;
-    while (state.next < steps.size() && steps[state.next].kind != StepKind::frame)
-        act(steps[state.next++]);
+    for (;;) {
+        while (state.next < steps.size() && steps[state.next].kind != StepKind::frame &&
+               steps[state.next].kind != StepKind::idle)
+            act(steps[state.next++]);
+        if (state.next == steps.size() || steps[state.next].kind != StepKind::idle) break;
+        if (!state.at_idle) state.idle_armed = false;
+        state.at_idle = true;
+        if (!settled(asking)) return state.buttons;
+        state.at_idle = false;
+        ++state.next;
+    }
     if (state.next == steps.size()) {
         state.buttons = 0;
         if (++state.polls_past_end > state.poll_limit) end_process(exhausted_status, "script exhausted");
@@ -104,7 +133,6 @@ uint16_t poll(bool) {
     if (frame.moves) pointer_move(driver_core().pointer, frame.x, frame.y);
     if (!frame.keeps_buttons) state.buttons = frame.value;
     state.polls_left = frame.polls - 1;
-    driver_core().changed = true;
     return state.buttons;
 }
 

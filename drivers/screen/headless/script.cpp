@@ -14,6 +14,12 @@ namespace {
 constexpr int default_drag_steps = 8;
 constexpr int largest_count = 1000000;
 
+// Step i of n from `from` to `to`, in 64 bits: the span of two coordinates
+// times a step count of up to largest_count does not fit an int.
+int step_between(int from, int to, int i, int n) {
+    return static_cast<int>(from + static_cast<int64_t>(to - from) * i / n);
+}
+
 struct Parser {
     Script& script;
     std::vector<std::string> words;
@@ -97,11 +103,14 @@ struct Parser {
             if (words.size() > steps_at && !integer(steps_at, 1, largest_count, &n)) return false;
             frame(true, x, y, false, mask);
             for (int i = 1; i <= n; ++i)
-                frame(true, x + (x2 - x) * i / n, y + (y2 - y) * i / n, false, mask);
+                frame(true, step_between(x, x2, i, n), step_between(y, y2, i, n), false, mask);
             frame(true, x2, y2, false, 0);
         } else if (name == "wait") {
             if (!arguments(1, 1) || !integer(1, 0, largest_count, &n)) return false;
             if (n > 0) frame(false, 0, 0, true, 0, n);
+        } else if (name == "idle") {
+            if (!arguments(0, 0)) return false;
+            action(StepKind::idle, 0);
         } else if (name == "key") {
             if (!arguments(1, 1000)) return false;
             for (size_t i = 1; i < words.size(); ++i) {

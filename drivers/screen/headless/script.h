@@ -15,6 +15,7 @@ enum class StepKind : uint8_t {
     signal,      // value: the signal the process sends itself
     wheel,       // x, y: wheel notches across and down
     drop,        // path: a file dropped on the window
+    idle,        // holds until the program waits for input with nothing left to do
 };
 
 struct Step {
