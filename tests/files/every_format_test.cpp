@@ -100,7 +100,7 @@ TEST_F(EveryFormat, SmallerPicturesAreStoredAtTheirDepth) {
     for (const FormatRow& row : format_rows)
         for (int d = 0; d < 3; ++d) {
             const PictureRows picture = picture_for(row, depths[d]);
-            const std::string name = "D" + std::to_string(depths[d]) + "." + row.extension;
+            const std::string name = std::string("D").append(std::to_string(depths[d])) + "." + row.extension;
             if (row.stored_depth[d] == 0) {
                 EXPECT_EQ(save_rows(name, picture), PICTURE_ERROR_TOO_MANY_COLOURS) << name;
                 continue;

@@ -32,9 +32,10 @@ TEST_F(CommandLinePictureTest, HostPathsOpenThePictureTheirDosFormOpens) {
     ASSERT_FALSE(opened.empty());
     ASSERT_TRUE(opened != nothing) << "the DOS path opened no picture";
 
+    const std::string quoted = std::string("'").append(drive.host("my pics/cat.pcx")) + "'";
     const std::string host_paths[] = {
-        "'" + drive.host("my pics/cat.pcx") + "' /NON",   // absolute: a "/" word that is a file
-        "/NON '" + drive.host("my pics/cat.pcx") + "'",   // the same after an option
+        quoted + " /NON",                                 // absolute: a "/" word that is a file
+        "/NON " + quoted,                                 // the same after an option
         "'./my pics/cat.pcx' /NON",                       // relative
         "cat.pcx /NON",                                   // a name in lower case
     };
