@@ -18,6 +18,7 @@
 #include "platform/desktop_input.h"
 #include "platform/speaker.h"
 #include "tests/drivers/driver_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/xvfb_server.h"
 
 // The X and EGL libraries that SDL loads leak a few kilobytes even for a
@@ -206,6 +207,10 @@ TEST_F(SdlDriverTest, TheTitleEntryNamesTheWindow) {
     for (Uint32 id = 1; window == nullptr && id < 100; ++id) window = SDL_GetWindowFromID(id);
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Kestrane 256 \xE2\x80\x93 CAT.PCX *");
+    // What a window manager shows: the UTF-8 name of this program's X window.
+    const CommandOutcome name = run_command(
+        "xprop -id $(xwininfo -root -children | awk '/\"sdl_driver_tests\"/ {print $1; exit}') _NET_WM_NAME");
+    EXPECT_EQ(name.output, "_NET_WM_NAME(UTF8_STRING) = \"Kestrane 256 \xE2\x80\x93 CAT.PCX *\"\n");
 }
 
 // Up to 1000 polls of one kind, stopping once another thread has called

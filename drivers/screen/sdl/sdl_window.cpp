@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 SDL_Window* window = nullptr;
@@ -49,8 +52,17 @@ bool sdl_window_open(const char* title, int width, int height, int scale) {
     return true;
 }
 
+// SDL's X11 back end converts the title through the C library's character
+// type: in the "C" locale, which the program keeps, every title with a
+// character beyond ASCII (the en dash) fails to reach the window's UTF-8
+// name, and window managers go on showing the first title. The conversion
+// runs in a UTF-8 locale, and the program's locale is put back after it.
 void sdl_window_set_title(const char* title) {
-    if (window != nullptr) SDL_SetWindowTitle(window, title);
+    if (window == nullptr) return;
+    const std::string kept = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    SDL_SetWindowTitle(window, title);
+    std::setlocale(LC_CTYPE, kept.c_str());
 }
 
 void sdl_window_close() {
