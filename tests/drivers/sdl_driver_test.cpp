@@ -269,6 +269,43 @@ TEST_F(SdlDriverTest, TheDesktopDriverTakesTheDisplaysSize) {
     loaded.driver().close();
 }
 
+// A screen larger than the display (Xvfb's 1280 x 1024) is shown whole in
+// a window scaled down to fit it: the corners drawn reach the window's.
+TEST_F(SdlDriverTest, AScreenLargerThanTheDisplayIsScaledDownToFit) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 1920, 1080);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 1912, 1072), 0);
+    uint8_t palette[256 * 3] = {};
+    palette[9 * 3] = 255;
+    d.set_palette(palette, 256);
+    d.clear_screen(0);
+    d.fill_rect(0, 0, 15, 15, 9);
+    d.fill_rect(1904, 1064, 1919, 1079, 9);
+    int16_t xy[2];
+    poll(d, xy); // shows a frame
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    for (Uint32 id = 1; window == nullptr && id < 100; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + width, 1280);
+    EXPECT_LE(y + height, 1024);
+    EXPECT_EQ(width * 1080 / 1920, height);
+    const auto shown = [](int at_x, int at_y) {
+        return run_command("import -window root -depth 8 -format '%[hex:p{" + std::to_string(at_x) + "," +
+                           std::to_string(at_y) + "}]' info:")
+            .output;
+    };
+    EXPECT_EQ(shown(x + 1, y + 1), "FF0000");
+    EXPECT_EQ(shown(x + width - 2, y + height - 2), "FF0000");
+    EXPECT_EQ(shown(x + width / 2, y + height / 2), "000000");
+    d.close();
+}
+
 // After SDL has run its offscreen video, X11 video did not start again in
 // the same process (SDL 2.26), so this comes last.
 struct Refusal {
