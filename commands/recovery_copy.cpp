@@ -16,20 +16,33 @@ std::string recovery_extension() {
     return format_table.records[0].extension;
 }
 
-std::string recovery_path(const std::string& start_folder) {
-    if (picture_name[0] == '\0') return start_folder + "~UNTITLD." + recovery_extension();
+std::string recovery_path(const std::string& start_folder, const std::string& extension) {
+    if (picture_name[0] == '\0') return start_folder + "~UNTITLD." + extension;
     const std::string stem = std::string(picture_name).substr(0, recovery_stem_size);
-    return std::string(file_command_hooks.picture_dir) + "~" + stem + "." + recovery_extension();
+    return std::string(file_command_hooks.picture_dir) + "~" + stem + "." + extension;
+}
+
+// Errors of a format that cannot hold the picture (a MacPaint page of many
+// colours), as opposed to errors of the disk.
+bool picture_does_not_fit(uint16_t result) {
+    return result == PICTURE_ERROR_TOO_LARGE || result == PICTURE_ERROR_TOO_MANY_COLOURS;
 }
 
 } // namespace
 
 uint16_t write_recovery_copy(const std::string& start_folder, std::string* dos_path) {
-    *dos_path = recovery_path(start_folder);
+    *dos_path = recovery_path(start_folder, recovery_extension());
     if (picture == nullptr) return PICTURE_ERROR_MEMORY;
     PictureInfo info{};
     picture_info_for(picture, current_palette, &info);
-    return save_picture(dos_path->c_str(), &info, bitmap_row_source, picture, nullptr);
+    uint16_t result = save_picture(dos_path->c_str(), &info, bitmap_row_source, picture, nullptr);
+    // The first format holds every picture the program makes.
+    if (picture_does_not_fit(result) && format_table.count > 0 &&
+        recovery_extension() != format_table.records[0].extension) {
+        *dos_path = recovery_path(start_folder, format_table.records[0].extension);
+        result = save_picture(dos_path->c_str(), &info, bitmap_row_source, picture, nullptr);
+    }
+    return result;
 }
 
 std::vector<std::string> recovery_copies_in(const std::string& folder) {

@@ -2,7 +2,8 @@
 // signal: "~" and the picture name's first seven characters beside the
 // picture, or "~UNTITLD" in the start folder for an untitled picture, with
 // the extension of the current file type (of the first registered format
-// when no module writes that one).
+// when no module writes that one, or when the picture does not fit that
+// type: too large or of too many colours for it).
 #pragma once
 #include <cstdint>
 #include <string>

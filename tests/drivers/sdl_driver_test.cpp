@@ -18,6 +18,7 @@
 #include "platform/desktop_input.h"
 #include "platform/speaker.h"
 #include "tests/drivers/driver_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/xvfb_server.h"
 
 // The X and EGL libraries that SDL loads leak a few kilobytes even for a
@@ -206,6 +207,10 @@ TEST_F(SdlDriverTest, TheTitleEntryNamesTheWindow) {
     for (Uint32 id = 1; window == nullptr && id < 100; ++id) window = SDL_GetWindowFromID(id);
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Kestrane 256 \xE2\x80\x93 CAT.PCX *");
+    // What a window manager shows: the UTF-8 name of this program's X window.
+    const CommandOutcome name = run_command(
+        "xprop -id $(xwininfo -root -children | awk '/\"sdl_driver_tests\"/ {print $1; exit}') _NET_WM_NAME");
+    EXPECT_EQ(name.output, "_NET_WM_NAME(UTF8_STRING) = \"Kestrane 256 \xE2\x80\x93 CAT.PCX *\"\n");
 }
 
 // Up to 1000 polls of one kind, stopping once another thread has called
@@ -262,6 +267,43 @@ TEST_F(SdlDriverTest, TheDesktopDriverTakesTheDisplaysSize) {
     loaded.driver().fill_rect(1270, 1020, 1279, 1023, 9);
     EXPECT_EQ(loaded.driver().get_pixel(1279, 1023), 9);
     loaded.driver().close();
+}
+
+// A screen larger than the display (Xvfb's 1280 x 1024) is shown whole in
+// a window scaled down to fit it: the corners drawn reach the window's.
+TEST_F(SdlDriverTest, AScreenLargerThanTheDisplayIsScaledDownToFit) {
+    LoadedDriver loaded(KSTV_SDL_DRIVER, 1920, 1080);
+    ASSERT_TRUE(loaded.loaded());
+    ScreenDriver& d = loaded.driver();
+    ASSERT_NE(d.open(0, 0, 1912, 1072), 0);
+    uint8_t palette[256 * 3] = {};
+    palette[9 * 3] = 255;
+    d.set_palette(palette, 256);
+    d.clear_screen(0);
+    d.fill_rect(0, 0, 15, 15, 9);
+    d.fill_rect(1904, 1064, 1919, 1079, 9);
+    int16_t xy[2];
+    poll(d, xy); // shows a frame
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    for (Uint32 id = 1; window == nullptr && id < 100; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + width, 1280);
+    EXPECT_LE(y + height, 1024);
+    EXPECT_EQ(width * 1080 / 1920, height);
+    const auto shown = [](int at_x, int at_y) {
+        return run_command("import -window root -depth 8 -format '%[hex:p{" + std::to_string(at_x) + "," +
+                           std::to_string(at_y) + "}]' info:")
+            .output;
+    };
+    EXPECT_EQ(shown(x + 1, y + 1), "FF0000");
+    EXPECT_EQ(shown(x + width - 2, y + height - 2), "FF0000");
+    EXPECT_EQ(shown(x + width / 2, y + height / 2), "000000");
+    d.close();
 }
 
 // After SDL has run its offscreen video, X11 video did not start again in

@@ -76,6 +76,10 @@ TEST_F(InstallTest, InstallsTheDistFolderLaunchersDesktopEntryAndIcon) {
     EXPECT_NE(entry.find("\nExec=" + prefix + "/bin/kstv %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=kestrane256\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=image/x-pcx;"), std::string::npos) << entry;
+    // The desktop opens every format the modules read with the program.
+    for (const char* type : {"image/vnd.zbrush.pcx;", "image/bmp;", "image/gif;", "image/tiff;", "image/x-ilbm;",
+                             "image/x-macpaint;", "image/png;"})
+        EXPECT_NE(entry.find(type), std::string::npos) << type;
     const CommandOutcome valid =
         run_command("desktop-file-validate " + prefix + "/share/applications/kestrane256.desktop");
     EXPECT_EQ(valid.status, 0) << valid.output;

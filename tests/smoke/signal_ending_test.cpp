@@ -61,6 +61,23 @@ TEST_F(SignalEndingTest, UnsavedChangesGoToARecoveryCopyThatTheNextStartNames) {
     EXPECT_TRUE(as_bmp("~UNTITLD.PCX") == saved) << "the recovery copy differs from the saved picture";
 }
 
+// MacPaint holds no 640 x 480 picture of 256 colours: with that file type
+// the copy goes in the first format, PCX, rather than being lost.
+TEST_F(SignalEndingTest, APictureTheFileTypeCannotHoldIsRecoveredInTheFirstFormat) {
+    const std::string macpaint_type = "click 84 4\nwait 2\nclick 100 95\nwait 5\n" // File > File type
+                                      "click 70 196\nwait 2\nclick 78 244\nwait 5\n"; // MacPaint, Ok
+    const CommandOutcome ended =
+        run_script(new_picture_with_a_line + macpaint_type + "signal TERM\nwait 5\n", "/NEW /DDM");
+    EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
+    EXPECT_NE(ended.output.find("unsaved changes written to " + drive.host("~UNTITLD.PCX")), std::string::npos)
+        << ended.output;
+    EXPECT_EQ(files_made(), (std::set<std::string>{"~UNTITLD.PCX"}));
+    run_script(new_picture_with_a_line + quit_saving_as("LINE.PCX"), "/NEW");
+    const std::string saved = as_bmp("LINE.PCX");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(as_bmp("~UNTITLD.PCX") == saved) << "the recovery copy differs from the saved picture";
+}
+
 TEST_F(SignalEndingTest, WithoutChangesTheSignalEndsTheProgramAndWritesNothing) {
     const CommandOutcome ended = run_script("wait 5\nkey Enter\nwait 20\nsignal TERM\nwait 5\n", "/NEW");
     EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
