@@ -30,12 +30,12 @@ typedef struct BitmapStorage {
 } BitmapStorage;
 
 typedef struct Bitmap {
-    uint16_t width;             /* pixels, and bytes per row */
-    uint16_t height;            /* rows, numbered from 0 at the top */
-    uint16_t depth;             /* bits per pixel, 1 to 8: 2^depth colours */
-    uint16_t back_end;          /* BITMAP_BACK_END_*: where the rows are */
-    uint32_t size;              /* width x height bytes */
-    BitmapStorage storage;      /* the back end's own */
+    uint16_t width;        /* pixels, and bytes per row */
+    uint16_t height;       /* rows, numbered from 0 at the top */
+    uint16_t depth;        /* bits per pixel, 1 to 8: 2^depth colours */
+    uint16_t back_end;     /* BITMAP_BACK_END_*: where the rows are */
+    uint32_t size;         /* width x height bytes */
+    BitmapStorage storage; /* the back end's own */
 } Bitmap;
 
 /* The image the screen drivers are handed: the five fields, then the

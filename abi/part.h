@@ -22,19 +22,15 @@ extern "C" {
  * a part built for another version is refused at load time. */
 #define KSTV_PART_ABI_VERSION 2
 
-enum KstvPartKind {
-    kstv_part_screen_driver = 1,
-    kstv_part_format_module = 2,
-    kstv_part_printer_driver = 3
-};
+enum KstvPartKind { kstv_part_screen_driver = 1, kstv_part_format_module = 2, kstv_part_printer_driver = 3 };
 
 typedef void (*KstvEntry)(void);
 
 /* What a part hands back when it is bound. */
 typedef struct KstvPartExports {
-    uint16_t abi_version;  /* KSTV_PART_ABI_VERSION of the part's build */
-    uint16_t kind;         /* a KstvPartKind */
-    uint16_t entry_count;  /* number of entries; checked against the kind's table */
+    uint16_t abi_version; /* KSTV_PART_ABI_VERSION of the part's build */
+    uint16_t kind;        /* a KstvPartKind */
+    uint16_t entry_count; /* number of entries; checked against the kind's table */
     uint16_t reserved;
     const KstvEntry* entries; /* entry k of the kind's table; cast to its type by the caller */
 } KstvPartExports;

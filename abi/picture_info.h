@@ -27,12 +27,12 @@ extern "C" {
 typedef struct PictureInfo {
     uint16_t width;
     uint16_t height;
-    uint16_t bytes_per_row;  /* width, or (width + 7) / 8 at 1 bit */
-    uint16_t bits_per_pixel; /* 1 to 8; read_info may report 24 */
-    uint32_t size;           /* width x height */
-    uint8_t palette[PICTURE_PALETTE_SIZE]; /* 256 red, green, blue triples */
+    uint16_t bytes_per_row;                        /* width, or (width + 7) / 8 at 1 bit */
+    uint16_t bits_per_pixel;                       /* 1 to 8; read_info may report 24 */
+    uint32_t size;                                 /* width x height */
+    uint8_t palette[PICTURE_PALETTE_SIZE];         /* 256 red, green, blue triples */
     uint8_t module_area[PICTURE_MODULE_AREA_SIZE]; /* the module's own */
-    char creator[PICTURE_CREATOR_SIZE]; /* "Kestrane 256 " and the version */
+    char creator[PICTURE_CREATOR_SIZE];            /* "Kestrane 256 " and the version */
 } PictureInfo;
 #pragma pack(pop)
 
@@ -67,10 +67,10 @@ typedef int (*PictureRowSink)(void* context, const uint8_t* pixels, uint16_t y);
 typedef const uint8_t* (*PictureRowSource)(void* context, uint16_t y);
 
 typedef uint16_t (*FormatReadInfo)(PictureInfo* info, const char* path);
-typedef uint16_t (*FormatLoad)(PictureInfo* info, const char* path, PictureRowSink sink,
+typedef uint16_t (*FormatLoad)(PictureInfo* info, const char* path, PictureRowSink sink, void* context,
+                               uint16_t options);
+typedef uint16_t (*FormatSave)(const PictureInfo* info, const char* path, PictureRowSource source,
                                void* context, uint16_t options);
-typedef uint16_t (*FormatSave)(const PictureInfo* info, const char* path,
-                               PictureRowSource source, void* context, uint16_t options);
 
 #define FORMAT_ENTRY_READ_INFO 0
 #define FORMAT_ENTRY_LOAD 1
@@ -97,7 +97,8 @@ typedef uint16_t (*FormatSave)(const PictureInfo* info, const char* path,
 #define FORMAT_FLAG_GIF 0x400
 
 #define FORMAT_SCRAMBLE_KEY_SIZE 8
-#define FORMAT_SCRAMBLE_KEY {0x4B, 0x9E, 0x27, 0xD3, 0x61, 0xB8, 0x0F, 0xA5}
+#define FORMAT_SCRAMBLE_KEY \
+    { 0x4B, 0x9E, 0x27, 0xD3, 0x61, 0xB8, 0x0F, 0xA5 }
 
 #ifdef __cplusplus
 }

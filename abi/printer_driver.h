@@ -33,20 +33,20 @@ extern "C" {
 
 #pragma pack(push, 1)
 typedef struct KstvPrinterImage {
-    uint32_t entry_slots[4];  /* 0: kept for the layout; the calls are bound */
-    uint16_t mode_list;       /* 16: offset of the mode list in this image; 0 none */
-    uint16_t reserved_18;     /* 18 */
-    uint8_t digest[KSTV_PART_DIGEST_SIZE]; /* 20: the entry's seal */
-    uint8_t reserved_28[4];   /* 28 */
-    uint16_t max_dots;        /* 32: dots per line honoured for dithered rows */
-    uint16_t reserved_34;     /* 34 */
-    uint16_t lines_per_band;  /* 36: at least 1 */
-    int16_t output_kind;      /* 38: KSTV_PRINTER_OUTPUT_* */
-    uint8_t reserved_40[5];   /* 40 */
+    uint32_t entry_slots[4];                         /* 0: kept for the layout; the calls are bound */
+    uint16_t mode_list;                              /* 16: offset of the mode list in this image; 0 none */
+    uint16_t reserved_18;                            /* 18 */
+    uint8_t digest[KSTV_PART_DIGEST_SIZE];           /* 20: the entry's seal */
+    uint8_t reserved_28[4];                          /* 28 */
+    uint16_t max_dots;                               /* 32: dots per line honoured for dithered rows */
+    uint16_t reserved_34;                            /* 34 */
+    uint16_t lines_per_band;                         /* 36: at least 1 */
+    int16_t output_kind;                             /* 38: KSTV_PRINTER_OUTPUT_* */
+    uint8_t reserved_40[5];                          /* 40 */
     char name[KSTV_PRINTER_DRIVER_HEADER_SIZE - 45]; /* 45: NUL-terminated; the mode
-                                * list, where there is one, follows inside this area:
-                                * entries of one non-zero byte, a name and a NUL,
-                                * ended by a zero byte */
+                                                      * list, where there is one, follows inside this area:
+                                                      * entries of one non-zero byte, a name and a NUL,
+                                                      * ended by a zero byte */
 } KstvPrinterImage;
 #pragma pack(pop)
 

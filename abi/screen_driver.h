@@ -38,22 +38,22 @@ extern "C" {
 
 #pragma pack(push, 1)
 typedef struct KstvScreenTable {
-    uint16_t entry_count;                               /* 0: 34 */
-    uint32_t slots[KSTV_SCREEN_DRIVER_ENTRY_COUNT];     /* 2: kept for the layout */
-    uint16_t reserved_138[8];                           /* 138 */
-    uint16_t screen_width;                              /* 154 */
-    uint16_t screen_height;                             /* 156 */
-    uint16_t white;                                     /* 158 */
-    uint16_t black;                                     /* 160 */
-    uint16_t grey;                                      /* 162 */
-    uint16_t light_grey;                                /* 164 */
-    uint16_t dark_grey;                                 /* 166 */
-    uint8_t digest[KSTV_PART_DIGEST_SIZE];              /* 168: the entry's seal */
-    uint8_t reserved_176[56];                           /* 176 */
-    uint8_t bit_masks[8];                               /* 232: 0x80 down to 0x01 */
-    uint8_t reserved_240[4];                            /* 240 */
-    char name[KSTV_SCREEN_DRIVER_NAME_SIZE];            /* 244: NUL-terminated */
-    uint8_t reserved_269[3];                            /* 269 */
+    uint16_t entry_count;                           /* 0: 34 */
+    uint32_t slots[KSTV_SCREEN_DRIVER_ENTRY_COUNT]; /* 2: kept for the layout */
+    uint16_t reserved_138[8];                       /* 138 */
+    uint16_t screen_width;                          /* 154 */
+    uint16_t screen_height;                         /* 156 */
+    uint16_t white;                                 /* 158 */
+    uint16_t black;                                 /* 160 */
+    uint16_t grey;                                  /* 162 */
+    uint16_t light_grey;                            /* 164 */
+    uint16_t dark_grey;                             /* 166 */
+    uint8_t digest[KSTV_PART_DIGEST_SIZE];          /* 168: the entry's seal */
+    uint8_t reserved_176[56];                       /* 176 */
+    uint8_t bit_masks[8];                           /* 232: 0x80 down to 0x01 */
+    uint8_t reserved_240[4];                        /* 240 */
+    char name[KSTV_SCREEN_DRIVER_NAME_SIZE];        /* 244: NUL-terminated */
+    uint8_t reserved_269[3];                        /* 269 */
 } KstvScreenTable;
 #pragma pack(pop)
 
@@ -143,8 +143,7 @@ typedef void (*KstvScreenSetPaletteEntry)(uint16_t index, uint8_t r, uint8_t g, 
 /* 11: screen image of the rectangle: width - 1, height - 1 (16-bit), then
  * the pixels row by row; the buffer holds 4 + w * h bytes. Pixels outside
  * the screen read as 0. */
-typedef void (*KstvScreenGetImage)(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                                   uint8_t* image);
+typedef void (*KstvScreenGetImage)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t* image);
 /* 12: draws a screen image with its top left at (x, y) in a raster mode. */
 typedef void (*KstvScreenPutImage)(int16_t x, int16_t y, const uint8_t* image, uint16_t mode);
 /* 13: colour of a pixel (0 outside the screen). */
@@ -162,8 +161,7 @@ typedef void (*KstvScreenPutRow)(int16_t x, int16_t y, uint16_t count, const uin
 /* 23: count pixels of the row from (x, y) into the buffer (0 outside). */
 typedef void (*KstvScreenGetRow)(int16_t x, int16_t y, uint16_t count, uint8_t* pixels);
 /* 24: NUL-terminated code page 437 text in 8 x 8 cells, top left at (x, y). */
-typedef void (*KstvScreenDrawText)(int16_t x, int16_t y, uint16_t fg, uint16_t bg,
-                                   const char* text);
+typedef void (*KstvScreenDrawText)(int16_t x, int16_t y, uint16_t fg, uint16_t bg, const char* text);
 /* 25, 26: a mouse driver's visibility counter: hide lowers it, show raises
  * it to at most 0, the pointer is drawn at 0. open leaves it at 0. */
 typedef void (*KstvScreenPointerVisibility)(void);
@@ -183,9 +181,8 @@ typedef void (*KstvScreenSetPointerShape)(const uint16_t* masks, int16_t hot_x, 
  * (left column, top row); 33 draws the picture there. Rows go through the
  * back end's read_row and write_row; parts outside the picture or the
  * screen are left alone. */
-typedef void (*KstvScreenView)(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                               struct Bitmap* picture, int32_t top_row, int32_t left_column,
-                               const struct MemoryBackEnd* back_end);
+typedef void (*KstvScreenView)(int16_t x1, int16_t y1, int16_t x2, int16_t y2, struct Bitmap* picture,
+                               int32_t top_row, int32_t left_column, const struct MemoryBackEnd* back_end);
 
 /* 34: the window's title, UTF-8; a driver without a window ignores it
  * (the headless driver logs it). */

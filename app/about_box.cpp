@@ -19,12 +19,8 @@
 #include "ui/window.h"
 
 char about_lines[6][28] = {
-    "Kestrane 256 version 0.0a",
-    "A paint program for 256",
-    "colours, on DOS machines",
-    "and their stand-ins.",
-    "(c) the Kestrane 256",
-    "developers",
+    "Kestrane 256 version 0.0a", "A paint program for 256", "colours, on DOS machines",
+    "and their stand-ins.",      "(c) the Kestrane 256",    "developers",
 };
 
 namespace {
@@ -51,9 +47,12 @@ uint8_t* picture_image(const uint8_t* bits, int width, int height) {
 
 const char* image_memory_name() {
     switch (picture->back_end) {
-    case BITMAP_BACK_END_XMS: return "XMS";
-    case BITMAP_BACK_END_EMS: return "EMS";
-    default: return "DOS";
+    case BITMAP_BACK_END_XMS:
+        return "XMS";
+    case BITMAP_BACK_END_EMS:
+        return "EMS";
+    default:
+        return "DOS";
     }
 }
 
@@ -75,10 +74,8 @@ void draw_contents(const Rect& r, const uint8_t* bits, int width, int height) {
                           about_lines[i]);
     }
     char facts[4][48] = {};
-    std::snprintf(facts[0], sizeof facts[0], "%lu bytes",
-                  static_cast<unsigned long>(dos_free_memory()));
-    std::snprintf(facts[1], sizeof facts[1], "80%u %s", unsigned{config_block.processor},
-                  "processor");
+    std::snprintf(facts[0], sizeof facts[0], "%lu bytes", static_cast<unsigned long>(dos_free_memory()));
+    std::snprintf(facts[1], sizeof facts[1], "80%u %s", unsigned{config_block.processor}, "processor");
     std::snprintf(facts[2], sizeof facts[2], "%.24s", screen_driver.table->name);
     const int count = app_state.picture_open != 0 ? 4 : 3;
     if (count == 4) std::snprintf(facts[3], sizeof facts[3], "%s image memory", image_memory_name());

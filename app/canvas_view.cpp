@@ -60,8 +60,8 @@ void layout_view(uint16_t full) {
     const Point vertical_at = full != 0 ? Point{at(w), 10} : Point{at(w + 88), 15};
     const Point horizontal_at = full != 0 ? Point{0, at(h + 11)} : Point{87, at(h + 16)};
     if (view.has_vertical)
-        add_vscroll(desktop_window, view.vertical, vertical_at.x, vertical_at.y, at(h + 1), 0,
-                    at(ph - h), 0, control_enabled);
+        add_vscroll(desktop_window, view.vertical, vertical_at.x, vertical_at.y, at(h + 1), 0, at(ph - h), 0,
+                    control_enabled);
     else if (full != 0 && screen.screen_width > w)
         black_line(w, 11, w, h + 11);
     if (view.has_horizontal)

@@ -90,7 +90,8 @@ template <void (*filter)(const FilterSubject&)>
 void filter_selection(uint16_t, uint16_t) {
     if (app_state.picture_open == 0 || app_state.selection_floating == 0) return;
     const CanvasAction action(CanvasAction::this_command);
-    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection, nullptr});
+    filter({&selection.image, current_palette, static_cast<uint16_t>(1u << picture->depth), redraw_selection,
+            nullptr});
 }
 
 // Transforms and Scale of the floating selection image, while a picture

@@ -27,12 +27,12 @@ constexpr int cell = 4;
 constexpr Rect frame = {32, 32, 240, 296};
 
 struct Magnifier {
-    Bitmap* work;       // the canvas as it was, edited block by block
-    int bw, bh;         // the block's size
-    int bx, by;         // its top left in the working image
+    Bitmap* work; // the canvas as it was, edited block by block
+    int bw, bh;   // the block's size
+    int bx, by;   // its top left in the working image
     uint8_t block[block_limit][block_limit];
-    Rect area;          // the enlarged block (right and bottom exclusive)
-    Point copy;         // top left of the natural-size copy
+    Rect area;  // the enlarged block (right and bottom exclusive)
+    Point copy; // top left of the natural-size copy
     WindowRecord window;
     Button ok, cancel;
     ScrollBar horizontal, vertical;
@@ -92,8 +92,8 @@ void open_dialog(Magnifier& m) {
     {
         const PointerHidden hidden;
         screen_driver.draw_text(at(left + 8), at(top + 10), ui_black(), ui_light_grey(), "Magnify");
-        screen_driver.frame_rect(at(m.area.left - 2), at(m.area.top - 2), m.area.right,
-                                 m.area.bottom, ui_black());
+        screen_driver.frame_rect(at(m.area.left - 2), at(m.area.top - 2), m.area.right, m.area.bottom,
+                                 ui_black());
     }
     add_button_row(m.window, frame, {{m.ok, msg_ok}, {m.cancel, msg_cancel}});
     m.copy = {at(m.cancel.rect.right + 8), at(m.area.bottom + 26)};

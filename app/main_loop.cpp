@@ -39,8 +39,7 @@ void press_scroll_bar(Point point, uint16_t bits) {
     }
     track_scroll_bar(*bar, bits);
     const bool vertical = (bits & kind_vscroll) != 0;
-    if ((vertical && bar == &canvas_view.vertical) ||
-        (!vertical && bar == &canvas_view.horizontal))
+    if ((vertical && bar == &canvas_view.vertical) || (!vertical && bar == &canvas_view.horizontal))
         scroll_canvas();
 }
 
@@ -94,8 +93,8 @@ void settle_canvas() {
 
 void main_loop_pass() {
     if (app_state.selection_floating != 0) nudge_selection(); // cursor keys move it
-    history_key_pass(); // before text entry, which Ctrl+Z ends
-    if (alt_shortcut_waiting()) end_text_entry(); // as for a menu opened by the mouse
+    history_key_pass();                                       // before text entry, which Ctrl+Z ends
+    if (alt_shortcut_waiting()) end_text_entry();             // as for a menu opened by the mouse
     menu_shortcut();
     text_entry_pass(); // typed keys go to the text tool
     route_press();

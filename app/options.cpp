@@ -67,9 +67,15 @@ void apply_option(const char* argument, ConfigBlock* config) {
     uint16_t field = 0;
     std::memcpy(&field, bytes, sizeof field);
     switch (option->change) {
-    case Change::set: field = option->value; break;
-    case Change::set_bits: field = static_cast<uint16_t>(field | option->value); break;
-    case Change::clear_bits: field = static_cast<uint16_t>(field & ~option->value); break;
+    case Change::set:
+        field = option->value;
+        break;
+    case Change::set_bits:
+        field = static_cast<uint16_t>(field | option->value);
+        break;
+    case Change::clear_bits:
+        field = static_cast<uint16_t>(field & ~option->value);
+        break;
     }
     std::memcpy(bytes, &field, sizeof field);
 }

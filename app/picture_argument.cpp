@@ -9,9 +9,14 @@ namespace {
 PictureArgument host_file(const char* argument, std::string* path) {
     std::string dos_path;
     switch (dos_form_of_host_file(argument, &dos_path)) {
-    case HostFileForm::found: *path = dos_path; return PictureArgument::named;
-    case HostFileForm::outside_drives: *path = argument; return PictureArgument::outside_drives;
-    case HostFileForm::not_a_file: break;
+    case HostFileForm::found:
+        *path = dos_path;
+        return PictureArgument::named;
+    case HostFileForm::outside_drives:
+        *path = argument;
+        return PictureArgument::outside_drives;
+    case HostFileForm::not_a_file:
+        break;
     }
     return PictureArgument::none;
 }

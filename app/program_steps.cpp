@@ -60,10 +60,17 @@ bool open_display_step(uint16_t* processor) {
 
 void run_startup_function_step(uint16_t function) {
     switch (function) {
-    case 1: run_file_command(file_new); break;
-    case 2: run_file_command(file_open); break;
-    case 3: about_box(); break;
-    default: break;
+    case 1:
+        run_file_command(file_new);
+        break;
+    case 2:
+        run_file_command(file_open);
+        break;
+    case 3:
+        about_box();
+        break;
+    default:
+        break;
     }
 }
 

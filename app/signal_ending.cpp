@@ -36,9 +36,8 @@ void write_unsaved_changes() {
     if (result == PICTURE_OK)
         host_report_line(("Kestrane 256: unsaved changes written to " + shown_path(dos_path)).c_str());
     else
-        host_report_line(("Kestrane 256: unsaved changes lost, " + dos_path + ": " +
-                          message(error_slot(result)))
-                             .c_str());
+        host_report_line(
+            ("Kestrane 256: unsaved changes lost, " + dos_path + ": " + message(error_slot(result))).c_str());
 }
 
 [[noreturn]] void end_on_signal(int signal) {

@@ -76,7 +76,8 @@ int run_paint_program(int argument_count, const char* const* arguments, const St
     const PictureArgument picture = picture_argument(argument_count, arguments, &picture_path);
     if (picture == PictureArgument::outside_drives) {
         host_report_line((picture_path + ": no DOS drive holds this file; map its folder with "
-                                         "KSTV_DRIVE_<letter>=FOLDER").c_str());
+                                         "KSTV_DRIVE_<letter>=FOLDER")
+                             .c_str());
         return 1;
     }
 

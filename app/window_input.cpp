@@ -22,8 +22,7 @@ void scroll_by_wheel() {
     settle_canvas();
     bool moved = false;
     if (canvas_view.has_vertical) moved |= wheel_scroll_bar(canvas_view.vertical, notches.down);
-    if (canvas_view.has_horizontal)
-        moved |= wheel_scroll_bar(canvas_view.horizontal, notches.across);
+    if (canvas_view.has_horizontal) moved |= wheel_scroll_bar(canvas_view.horizontal, notches.across);
     if (moved) scroll_canvas();
 }
 

@@ -42,8 +42,7 @@ int store_clipboard_row(void* context, const uint8_t* pixels, uint16_t y) {
 
 // The colours the file's are matched against.
 uint16_t working_colour_count() {
-    if (app_state.picture_open != 0 && picture != nullptr)
-        return static_cast<uint16_t>(1u << picture->depth);
+    if (app_state.picture_open != 0 && picture != nullptr) return static_cast<uint16_t>(1u << picture->depth);
     return palette_entries;
 }
 
@@ -93,8 +92,7 @@ bool import_file(PictureInfo& info, const std::string& path) {
         message_box(message(msg_clipboard_too_large));
         return false;
     }
-    if (info.width == 0 || info.height == 0 || info.bits_per_pixel == 0)
-        return fail(PICTURE_ERROR_BAD_DATA);
+    if (info.width == 0 || info.height == 0 || info.bits_per_pixel == 0) return fail(PICTURE_ERROR_BAD_DATA);
 
     empty_clipboard();
     clipboard.picture = bitmap_create(info.width, info.height, 8, 0);
@@ -107,8 +105,8 @@ bool import_file(PictureInfo& info, const std::string& path) {
         return fail(PICTURE_ERROR_MEMORY);
     }
     busy_pointer();
-    const uint16_t result = module->load(&info, path.c_str(), store_clipboard_row, &sink,
-                                         PICTURE_OPTION_MORE_THAN_ONE_BIT);
+    const uint16_t result =
+        module->load(&info, path.c_str(), store_clipboard_row, &sink, PICTURE_OPTION_MORE_THAN_ONE_BIT);
     arrow_pointer();
     dos_free(sink.row);
     if (result != PICTURE_OK) {

@@ -55,15 +55,14 @@ struct ClipboardWindow {
     void lay_out() {
         add_label(window, title, at(content.left, 8), at(content.top, 10), message(msg_clipboard),
                   control_enabled);
-        add_button_row(window, content,
-                       {{done, msg_done}, {import, msg_import}, {export_file, msg_export}, {clear, msg_clear}});
-        add_label(window, size_line, at(content.left, 8), at(content.top, 248), size_text,
-                  control_enabled);
+        add_button_row(
+            window, content,
+            {{done, msg_done}, {import, msg_import}, {export_file, msg_export}, {clear, msg_clear}});
+        add_label(window, size_line, at(content.left, 8), at(content.top, 248), size_text, control_enabled);
         const PointerHidden hidden;
         screen_driver.frame_rect(at(content.left, 7), at(content.top, 29), at(content.left, 264),
                                  at(content.top, 238), ui_black());
-        sunken_panel(at(content.left, 6), at(content.top, 28), at(content.left, 265),
-                     at(content.top, 239));
+        sunken_panel(at(content.left, 6), at(content.top, 28), at(content.left, 265), at(content.top, 239));
     }
 
     // The preview rows: black, with the clipboard's top-left pixels over it.

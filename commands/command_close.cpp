@@ -38,8 +38,7 @@ void menus_without_picture() {
     clear_tool_marks();
     clear_colour_marks();
     for (uint16_t i = 0; i < fonts_menu.count; ++i)
-        if (fonts_menu.entries[i].text[0] == marker_checked)
-            set_entry_state(fonts_menu, i, marker_enabled);
+        if (fonts_menu.entries[i].text[0] == marker_checked) set_entry_state(fonts_menu, i, marker_enabled);
 }
 
 // The screen without a picture: a grey-ramp palette, the desktop empty and
@@ -79,8 +78,7 @@ bool close_command() {
     picture = bitmap_release(picture);
     reset_canvas_history();
     release_colour_cube();
-    if (file_command_hooks.release_picture_extras != nullptr)
-        file_command_hooks.release_picture_extras();
+    if (file_command_hooks.release_picture_extras != nullptr) file_command_hooks.release_picture_extras();
     app_state.picture_open = 0;
     menus_without_picture();
     return true;

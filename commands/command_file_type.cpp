@@ -39,16 +39,12 @@ struct FileTypeDialog {
     uint16_t count = 0;
     uint16_t chosen = 0;
 
-    Rect frame() const {
-        return {48, 56, 300, static_cast<int16_t>(120 + row_spacing * count)};
-    }
+    Rect frame() const { return {48, 56, 300, static_cast<int16_t>(120 + row_spacing * count)}; }
 
     void add_controls() {
         const Rect f = frame();
-        add_label(window, title, at(f.left, 16), at(f.top, 16), message(msg_set_file_type),
-                  control_enabled);
-        sunken_panel(at(f.left, 8), at(f.top, 28), at(f.right, -8),
-                     at(f.top, 34 + row_spacing * count));
+        add_label(window, title, at(f.left, 16), at(f.top, 16), message(msg_set_file_type), control_enabled);
+        sunken_panel(at(f.left, 8), at(f.top, 28), at(f.right, -8), at(f.top, 34 + row_spacing * count));
         for (uint16_t i = 0; i < count; ++i)
             add_check_box(window, boxes[i], at(f.left, 16), at(f.top, 36 + row_spacing * i),
                           format_table.records[i].name, i == chosen ? 1 : 0, control_enabled);
@@ -58,8 +54,8 @@ struct FileTypeDialog {
 
     void choose(CheckBox& box) {
         const auto mark = [](CheckBox& record, bool on) { record.checked = on ? 1 : 0; };
-        chosen = static_cast<uint16_t>(
-            choose_in_row(boxes, chosen, box, press_check_box, mark, draw_check_box));
+        chosen =
+            static_cast<uint16_t>(choose_in_row(boxes, chosen, box, press_check_box, mark, draw_check_box));
         set_current_file_type(format_table.records[chosen].extension);
     }
 
@@ -67,8 +63,7 @@ struct FileTypeDialog {
         for (;;) {
             const DialogPress press = next_dialog_press(window);
             if (press.button == &ok) return;
-            CheckBox* box =
-                (press.bits & kind_check_box) != 0 ? find_check_box(press.at, window) : nullptr;
+            CheckBox* box = (press.bits & kind_check_box) != 0 ? find_check_box(press.at, window) : nullptr;
             if (box != nullptr)
                 choose(*box);
             else

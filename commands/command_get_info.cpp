@@ -80,8 +80,7 @@ struct InfoWindow {
     Button ok{};
 
     void show(const InfoLines& lines) {
-        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_title),
-                  control_enabled);
+        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_title), control_enabled);
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8),
                      at(frame.top, 34 + line_spacing * line_count));
         for (int i = 0; i < lines.count; ++i)
@@ -130,8 +129,8 @@ void get_file_info() {
     }
     PictureInfo info{};
     InfoLines lines;
-    const bool read = module->read_info(&info, file.c_str()) == PICTURE_OK &&
-                      describe(file.c_str(), name, info, lines);
+    const bool read =
+        module->read_info(&info, file.c_str()) == PICTURE_OK && describe(file.c_str(), name, info, lines);
     if (!read) {
         lines = InfoLines{};
         lines.add(msg_error_reading, {name});

@@ -42,8 +42,7 @@ void new_picture_palette(uint8_t* palette, uint16_t count) {
         std::memcpy(palette, found, PICTURE_PALETTE_SIZE);
     } else {
         std::memset(palette, 0, PICTURE_PALETTE_SIZE);
-        for (uint16_t i = 0; i < count; ++i)
-            std::memset(palette + 3 * i, 256 / count * i, 3);
+        for (uint16_t i = 0; i < count; ++i) std::memset(palette + 3 * i, 256 / count * i, 3);
     }
     dos_free(found);
 }

@@ -49,8 +49,7 @@ bool open_path(const char* given) {
     }
     char extension[FORMAT_EXTENSION_SIZE];
     fmt_path_extension(name.c_str(), extension);
-    if (extension[0] != '\0' && fmt_find_extension(extension) != nullptr)
-        set_current_file_type(extension);
+    if (extension[0] != '\0' && fmt_find_extension(extension) != nullptr) set_current_file_type(extension);
     std::memcpy(file_command_hooks.picture_dir, folder.c_str(), folder.size() + 1);
     const std::string stem_text = name.substr(0, stem);
     std::memcpy(picture_name, stem_text.c_str(), stem_text.size() + 1);

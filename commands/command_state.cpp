@@ -24,8 +24,7 @@ std::string current_file_type() {
 
 void set_current_file_type(const char* extension) {
     std::memset(config_block.default_file_type, 0, sizeof config_block.default_file_type);
-    std::strncpy(config_block.default_file_type, extension,
-                 sizeof config_block.default_file_type - 1);
+    std::strncpy(config_block.default_file_type, extension, sizeof config_block.default_file_type - 1);
 }
 
 bool registered_format_name(const char* name) {

@@ -23,8 +23,7 @@ constexpr Rect frame = {48, 48, 260, 246};
 constexpr int16_t field_capacity = 6; // five digits and the NUL
 constexpr uint16_t msg_set_gradient = 59, msg_minimum = 60, msg_maximum = 61;
 constexpr int angle_count = 4;
-constexpr const char* angle_labels[angle_count] = {"0 degrees", "90 degrees", "180 degrees",
-                                                   "270 degrees"};
+constexpr const char* angle_labels[angle_count] = {"0 degrees", "90 degrees", "180 degrees", "270 degrees"};
 
 struct RangeField {
     EditField field;
@@ -32,9 +31,7 @@ struct RangeField {
     char shown[field_capacity]; // the text as last corrected
 };
 
-uint32_t number_of(const RangeField& f) {
-    return static_cast<uint32_t>(std::strtoul(f.text, nullptr, 10));
-}
+uint32_t number_of(const RangeField& f) { return static_cast<uint32_t>(std::strtoul(f.text, nullptr, 10)); }
 
 void show_number(RangeField& f, uint32_t value) {
     std::snprintf(f.text, sizeof f.text, "%u", value);
@@ -91,8 +88,8 @@ private:
         add_label(window_, label, at(frame.left, 16), y, message(slot), control_enabled);
         std::snprintf(f.text, sizeof f.text, "%u", value);
         std::memcpy(f.shown, f.text, sizeof f.shown);
-        add_edit_field(window_, f.field, at(frame.left, 88), y, field_capacity, f.text,
-                       digits_filter, control_enabled);
+        add_edit_field(window_, f.field, at(frame.left, 88), y, field_capacity, f.text, digits_filter,
+                       control_enabled);
     }
 
     // True when "Ok" ends the dialog.
@@ -104,8 +101,7 @@ private:
         }
         if (CheckBox* box = (bits & kind_check_box) != 0 ? find_check_box(p, window_) : nullptr) {
             choose_angle(*box);
-        } else if (EditField* field =
-                       (bits & kind_edit_field) != 0 ? find_edit_field(p, window_) : nullptr) {
+        } else if (EditField* field = (bits & kind_edit_field) != 0 ? find_edit_field(p, window_) : nullptr) {
             focus_edit_field(*field);
             draw_edit_field(*field);
             wait_for_release();

@@ -33,8 +33,7 @@ void add_spacing_field(WindowRecord& window, SpacingField& s, int16_t y, uint16_
     std::snprintf(s.text, sizeof s.text, "%d", value);
     add_edit_field(window, s.field, at(frame.left, 16), y, field_capacity, s.text, digits_filter,
                    control_enabled);
-    add_label(window, s.label, at(s.field.frame.right, 16), y, message(label_slot),
-              control_enabled);
+    add_label(window, s.label, at(s.field.frame.right, 16), y, message(label_slot), control_enabled);
 }
 
 uint16_t typed_spacing(const SpacingField& s) {
@@ -60,17 +59,15 @@ void set_grid_size(uint16_t, uint16_t) {
     Button ok{};
     add_button_row(window, frame, {{ok, msg_ok}});
     SpacingField horizontal{}, vertical{};
-    add_spacing_field(window, horizontal, at(frame.top, 38), grid_settings.horizontal,
-                      msg_horizontal);
+    add_spacing_field(window, horizontal, at(frame.top, 38), grid_settings.horizontal, msg_horizontal);
     add_spacing_field(window, vertical, at(frame.top, 54), grid_settings.vertical, msg_vertical);
 
     for (bool done = false; !done;) {
         const DialogPress press = next_dialog_press(window);
         if (press.button != nullptr) {
             done = true; // "Ok" is the window's one button
-        } else if (EditField* field = (press.bits & kind_edit_field) != 0
-                                          ? find_edit_field(press.at, window)
-                                          : nullptr) {
+        } else if (EditField* field =
+                       (press.bits & kind_edit_field) != 0 ? find_edit_field(press.at, window) : nullptr) {
             focus_edit_field(*field);
             draw_edit_field(*field);
             wait_for_release();

@@ -40,9 +40,7 @@ void add_size_field(WindowRecord& window, SizeField& s, int16_t y, uint16_t valu
     add_label(window, s.label, at(s.field.frame.right, 12), y, message(slot), control_enabled);
 }
 
-uint16_t typed_side(const SizeField& s) {
-    return static_cast<uint16_t>(std::strtoul(s.text, nullptr, 10));
-}
+uint16_t typed_side(const SizeField& s) { return static_cast<uint16_t>(std::strtoul(s.text, nullptr, 10)); }
 
 // "%u colours" of the message table with the count put in.
 void colours_label(char* out, unsigned count) {
@@ -71,15 +69,14 @@ struct NewDialog {
     uint16_t chosen = depth_count - 1;
 
     void add_controls() {
-        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_new),
-                  control_enabled);
+        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_new), control_enabled);
         add_button_row(window, frame, {{ok, msg_ok}, {cancel, msg_cancel}});
         add_size_field(window, width, at(frame.top, 32), config_block.new_width, msg_horizontal);
         add_size_field(window, height, at(frame.top, 50), config_block.new_depth, msg_vertical);
         for (uint16_t i = 0; i < depth_count; ++i) {
             colours_label(labels[i], 2u << i);
-            add_check_box(window, colours[i], at(frame.left, 16), at(frame.top, 72 + 17 * i),
-                          labels[i], i == chosen ? 1 : 0, control_enabled);
+            add_check_box(window, colours[i], at(frame.left, 16), at(frame.top, 72 + 17 * i), labels[i],
+                          i == chosen ? 1 : 0, control_enabled);
         }
     }
 

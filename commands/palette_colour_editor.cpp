@@ -36,21 +36,19 @@ public:
         const auto length = static_cast<int16_t>(frame.right - (frame.left + 16) - 100);
         for (int c = 0; c < components; ++c) {
             ScrollBar& slider = sliders_[c];
-            add_hscroll(window_, slider, at(frame.left, 16), at(frame.top, 34 + 20 * c), length, 0,
-                        255, values_[c], control_enabled);
+            add_hscroll(window_, slider, at(frame.left, 16), at(frame.top, 34 + 20 * c), length, 0, 255,
+                        values_[c], control_enabled);
             show_number(c);
-            add_text_box(window_, numbers_[c], at(slider.bar.right, 8), at(slider.bar.top, 4),
-                         number_width, texts_[c], 0);
-            add_label(window_, labels_[c], at(numbers_[c].rect.right, 8),
-                      at(numbers_[c].rect.top, 3), message(static_cast<uint16_t>(msg_red + c)),
-                      control_enabled);
+            add_text_box(window_, numbers_[c], at(slider.bar.right, 8), at(slider.bar.top, 4), number_width,
+                         texts_[c], 0);
+            add_label(window_, labels_[c], at(numbers_[c].rect.right, 8), at(numbers_[c].rect.top, 3),
+                      message(static_cast<uint16_t>(msg_red + c)), control_enabled);
         }
         const int16_t below = sliders_[components - 1].bar.bottom;
         const PointerHidden hidden;
         const Rect preview = {at(frame.left, 8), at(below, 24), at(frame.right, -8), at(below, 54)};
         screen_driver.fill_rect(preview.left, preview.top, preview.right, preview.bottom, index_);
-        screen_driver.frame_rect(preview.left, preview.top, preview.right, preview.bottom,
-                                 ui_black());
+        screen_driver.frame_rect(preview.left, preview.top, preview.right, preview.bottom, ui_black());
         return true;
     }
 

@@ -35,7 +35,8 @@ void show_palette(const uint8_t* palette) {
 class PaletteEditor {
 public:
     PaletteEditor(const PaletteSubject& subject, uint8_t* working)
-        : subject_(subject), working_(working),
+        : subject_(subject),
+          working_(working),
           grid_{frame, subject.colour_count, working, subject.left, subject.right} {}
 
     bool open() {
@@ -43,8 +44,10 @@ public:
         add_label(window_, title_, at(frame.left, 8), at(frame.top, 10), message(msg_edit_colour),
                   control_enabled);
         add_button_row(window_, frame,
-                       {{buttons_[button_ok], msg_ok}, {buttons_[button_cancel], msg_cancel},
-                        {buttons_[button_edit], msg_edit}, {buttons_[button_save], msg_save},
+                       {{buttons_[button_ok], msg_ok},
+                        {buttons_[button_cancel], msg_cancel},
+                        {buttons_[button_edit], msg_edit},
+                        {buttons_[button_save], msg_save},
                         {buttons_[button_load], msg_load}});
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8), at(frame.top, 144));
         draw_swatches(grid_);
@@ -78,7 +81,9 @@ private:
             if (edit_colour(working_, index)) redraw_marked();
             break;
         }
-        case button_save: save_palette(working_); break;
+        case button_save:
+            save_palette(working_);
+            break;
         case button_load:
             if (load_palette(working_)) {
                 show_palette(working_);
@@ -87,7 +92,8 @@ private:
                 error_box(error_reading_file);
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 

@@ -22,12 +22,12 @@ bool write(const char* path, const void* palette) {
 
 bool load_palette(uint8_t* palette) {
     char chosen[support_path_size];
-    return choose_support_file(folder(), support_extension(config_block.palette_ext), selector(),
-                               chosen, sizeof chosen) &&
+    return choose_support_file(folder(), support_extension(config_block.palette_ext), selector(), chosen,
+                               sizeof chosen) &&
            read_palette_file(chosen, palette);
 }
 
 bool save_palette(const uint8_t* palette) {
-    return save_support_file(folder(), support_extension(config_block.palette_ext), selector(),
-                             write, palette) == SupportSave::written;
+    return save_support_file(folder(), support_extension(config_block.palette_ext), selector(), write,
+                             palette) == SupportSave::written;
 }

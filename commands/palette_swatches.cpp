@@ -57,8 +57,7 @@ void draw_swatch(const SwatchGrid& grid, uint16_t index) {
     const Rect r = swatch_rect(grid, index);
     const PointerHidden hidden;
     screen_driver.fill_rect(r.left, r.top, r.right, r.bottom, index);
-    screen_driver.frame_rect(at(r.left, -1), at(r.top, -1), at(r.right, 1), at(r.bottom, 1),
-                             ui_black());
+    screen_driver.frame_rect(at(r.left, -1), at(r.top, -1), at(r.right, 1), at(r.bottom, 1), ui_black());
     const uint16_t slot = marker_slot(grid, index);
     if (slot != 0) draw_marker(grid, index, slot, r.left, r.top);
 }

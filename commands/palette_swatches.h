@@ -7,10 +7,10 @@
 #include "screen/events.h"
 
 struct SwatchGrid {
-    Rect frame;                 // the dialog's frame rectangle
-    uint16_t count;             // colours shown: 2^depth
-    const uint8_t* palette;     // the working palette, for the markers' contrast
-    const uint16_t* left;       // the drawing colours
+    Rect frame;             // the dialog's frame rectangle
+    uint16_t count;         // colours shown: 2^depth
+    const uint8_t* palette; // the working palette, for the markers' contrast
+    const uint16_t* left;   // the drawing colours
     const uint16_t* right;
 };
 

@@ -43,20 +43,18 @@ struct PrintDialog {
     Button ok{}, cancel{};
 
     void add_controls() {
-        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_print),
-                  control_enabled);
+        add_label(window, title, at(frame.left, 8), at(frame.top, 10), message(msg_print), control_enabled);
         sunken_panel(at(frame.left, 8), at(frame.top, 28), at(frame.right, -8),
                      at(frame.top, 48 + 20 * types));
         for (uint16_t j = 0; j < types; ++j)
-            add_check_box(window, type_boxes[j], at(frame.left, 16), at(frame.top, 34 + 20 * j),
-                          names[j], j == config_block.default_printer ? 1 : 0, control_enabled);
+            add_check_box(window, type_boxes[j], at(frame.left, 16), at(frame.top, 34 + 20 * j), names[j],
+                          j == config_block.default_printer ? 1 : 0, control_enabled);
         const char* label = message(msg_copies);
         const int16_t label_x = at(frame.left, 16), y = at(frame.bottom, -80);
         add_label(window, copies_label, label_x, y, label, control_enabled);
         show_copies(1);
-        add_edit_field(window, copies_field,
-                       at(label_x, cell * static_cast<int>(std::strlen(label)) + cell), y,
-                       copies_capacity, copies_text, digits_filter, control_enabled);
+        add_edit_field(window, copies_field, at(label_x, cell * static_cast<int>(std::strlen(label)) + cell),
+                       y, copies_capacity, copies_text, digits_filter, control_enabled);
         add_button_row(window, frame, {{ok, msg_ok}, {cancel, msg_cancel}});
     }
 
@@ -98,8 +96,7 @@ struct PrintDialog {
             read_copies();
             if (press.button != nullptr) return press.button == &ok;
             const uint16_t bits = press.bits;
-            if (CheckBox* box = (bits & kind_check_box) != 0 ? find_check_box(press.at, window)
-                                                             : nullptr) {
+            if (CheckBox* box = (bits & kind_check_box) != 0 ? find_check_box(press.at, window) : nullptr) {
                 choose(*box);
             } else if ((bits & kind_edit_field) != 0 && find_edit_field(press.at, window) != nullptr) {
                 focus_edit_field(copies_field);

@@ -34,7 +34,9 @@ void show_status(ImageOpStatus status) {
 
 } // namespace
 
-void invert_selection(const TransformSubject& subject) { show_status(invert_selection_image(shown(subject))); }
+void invert_selection(const TransformSubject& subject) {
+    show_status(invert_selection_image(shown(subject)));
+}
 void flip_selection_vertical(const TransformSubject& subject) {
     show_status(flip_selection_image_vertical(shown(subject)));
 }

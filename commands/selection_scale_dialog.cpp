@@ -22,8 +22,7 @@ namespace {
 
 constexpr Rect frame = {56, 48, 288, 180};
 constexpr int16_t field_capacity = 7;
-constexpr uint16_t msg_horizontal = 45, msg_vertical = 46, msg_set_scale_factor = 55,
-                   msg_anamorphic = 56;
+constexpr uint16_t msg_horizontal = 45, msg_vertical = 46, msg_set_scale_factor = 55, msg_anamorphic = 56;
 constexpr double smallest_factor = 0.1, largest_factor = 10.0;
 
 struct FactorField {
@@ -115,7 +114,8 @@ private:
     }
 
     void act_on(const DialogPress& press) {
-        if (CheckBox* box = (press.bits & kind_check_box) != 0 ? find_check_box(press.at, window_) : nullptr) {
+        if (CheckBox* box =
+                (press.bits & kind_check_box) != 0 ? find_check_box(press.at, window_) : nullptr) {
             press_check_box(*box);
             box->checked = box->checked != 0 ? 0 : 1;
             draw_check_box(*box);

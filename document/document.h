@@ -13,7 +13,7 @@
 constexpr int16_t no_tool = -1;
 
 struct AppState {
-    uint8_t running;            // 0xFF while the main loop goes on
+    uint8_t running; // 0xFF while the main loop goes on
     uint8_t picture_open;
     uint8_t selection_floating; // a selection floats above the canvas
     uint8_t canvas_newer;       // the canvas holds painting not yet in the picture

@@ -17,8 +17,7 @@ std::string format_time(uint16_t time) {
     const unsigned counted = hour == 0 ? hours_shown : hour;
     const unsigned shown = hour % hours_shown == 0 ? hours_shown : hour % hours_shown;
     char text[16];
-    std::snprintf(text, sizeof text, "%u:%02u%s", shown, minute,
-                  counted >= hours_shown ? "pm" : "am");
+    std::snprintf(text, sizeof text, "%u:%02u%s", shown, minute, counted >= hours_shown ? "pm" : "am");
     return text;
 }
 

@@ -23,9 +23,7 @@ bool add_record(const char* name, const char* extension, uint16_t resource_id) {
     return true;
 }
 
-bool same_extension(const char* a, const char* b) {
-    return std::strncmp(a, b, FORMAT_EXTENSION_SIZE) == 0;
-}
+bool same_extension(const char* a, const char* b) { return std::strncmp(a, b, FORMAT_EXTENSION_SIZE) == 0; }
 
 void unload_matching(const char* keep) {
     for (uint16_t i = 0; i < format_table.count; ++i) {

@@ -67,8 +67,7 @@ uint16_t load_picture(PictureInfo* info, const char* path, PictureLoad* load) {
     sink.row = static_cast<uint8_t*>(dos_alloc(info->width));
     if (sink.row == nullptr) return PICTURE_ERROR_MEMORY;
     sink.height = info->height;
-    if (!load->discard_rows)
-        sink.picture = bitmap_create(info->width, info->height, info->bits_per_pixel, 0);
+    if (!load->discard_rows) sink.picture = bitmap_create(info->width, info->height, info->bits_per_pixel, 0);
     if (sink.picture == nullptr && !load->discard_rows) {
         dos_free(sink.row);
         return PICTURE_ERROR_MEMORY;

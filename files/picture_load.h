@@ -8,11 +8,11 @@
 #include "files/picture_progress.h"
 
 struct PictureLoad {
-    bool sort_palette;                 // order the palette by brightness
-    const PictureProgress* progress;   // may be null
+    bool sort_palette;               // order the palette by brightness
+    const PictureProgress* progress; // may be null
     // Results of a successful load:
     uint8_t palette[PICTURE_PALETTE_SIZE]; // the working palette, ordered and completed
-    Bitmap* picture;                   // the new picture, owned by the caller
+    Bitmap* picture;                       // the new picture, owned by the caller
     // Input: read and check every row but keep none; no picture is made.
     bool discard_rows;
 };

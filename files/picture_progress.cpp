@@ -9,8 +9,7 @@ void progress_begin(const PictureProgress* progress, const char* path) {
 }
 
 bool progress_step(const PictureProgress* progress, uint32_t done, uint32_t total) {
-    return progress == nullptr || progress->step == nullptr ||
-           progress->step(progress->context, done, total);
+    return progress == nullptr || progress->step == nullptr || progress->step(progress->context, done, total);
 }
 
 void progress_end(const PictureProgress* progress) {

@@ -29,7 +29,8 @@ struct SaveSource {
 // temporary one.
 const uint8_t* next_row(void* context, uint16_t y) {
     auto& save = *static_cast<SaveSource*>(context);
-    if (y >= save.info->height || termination_signal() != 0 || !progress_step(save.progress, save.rows_done++, save.info->height))
+    if (y >= save.info->height || termination_signal() != 0 ||
+        !progress_step(save.progress, save.rows_done++, save.info->height))
         return nullptr;
     const uint8_t* row = save.source(save.context, y);
     if (row == nullptr || save.packed == nullptr) return row;
@@ -76,15 +77,15 @@ void picture_info_for(const Bitmap* picture, const uint8_t* palette, PictureInfo
     info->width = picture->width;
     info->height = picture->height;
     info->bits_per_pixel = picture->depth;
-    info->bytes_per_row = picture->depth == 1 ? static_cast<uint16_t>((picture->width + 7u) / 8u)
-                                              : picture->width;
+    info->bytes_per_row =
+        picture->depth == 1 ? static_cast<uint16_t>((picture->width + 7u) / 8u) : picture->width;
     info->size = static_cast<uint32_t>(picture->width) * picture->height;
     std::memcpy(info->palette, palette, (1u << picture->depth) * 3u);
     set_creator_text(info->creator);
 }
 
-uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source,
-                      void* context, const PictureProgress* progress) {
+uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source, void* context,
+                      const PictureProgress* progress) {
     fmt_unload_others(path);
     const FormatModule* module = fmt_lookup(path);
     if (module == nullptr) return PICTURE_ERROR_NO_MODULE;
@@ -106,10 +107,14 @@ uint16_t save_replacing(const FormatModule& module, const PictureInfo* info, con
                         const PictureProgress* progress) {
     ModuleWrite write{&module, info, path, source, context, options, progress, PICTURE_OK};
     switch (write_replacing(path, write_through_module, &write)) {
-    case ReplacingWrite::done: return PICTURE_OK;
-    case ReplacingWrite::not_created: return PICTURE_ERROR_CREATE;
-    case ReplacingWrite::not_written: return write.result;
-    case ReplacingWrite::not_replaced: return PICTURE_ERROR_WRITE;
+    case ReplacingWrite::done:
+        return PICTURE_OK;
+    case ReplacingWrite::not_created:
+        return PICTURE_ERROR_CREATE;
+    case ReplacingWrite::not_written:
+        return write.result;
+    case ReplacingWrite::not_replaced:
+        return PICTURE_ERROR_WRITE;
     }
     return PICTURE_ERROR_WRITE;
 }

@@ -15,8 +15,8 @@
 // 6 cancelled, or the module's.
 // source gives rows of one byte per pixel; for 1-bit pictures they are
 // packed 8 pixels a byte (leftmost in bit 7) on their way to the module.
-uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source,
-                      void* context, const PictureProgress* progress);
+uint16_t save_picture(const char* path, const PictureInfo* info, PictureRowSource source, void* context,
+                      const PictureProgress* progress);
 
 // What save_picture does once it has its module and rows: the module
 // writes a new temporary file beside path, which replaces path only after

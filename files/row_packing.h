@@ -4,9 +4,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint16_t packed_row_bytes(uint16_t width) {
-    return static_cast<uint16_t>((width + 7u) / 8u);
-}
+constexpr uint16_t packed_row_bytes(uint16_t width) { return static_cast<uint16_t>((width + 7u) / 8u); }
 
 // Writes packed_row_bytes(width) bytes; the bits past the last pixel are 0.
 void pack_row(const uint8_t* row, uint16_t width, uint8_t* packed);

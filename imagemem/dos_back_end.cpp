@@ -31,5 +31,5 @@ void dos_write_row(const uint8_t* source, int32_t y, Bitmap* bitmap) {
 
 } // namespace
 
-const MemoryBackEnd dos_back_end = {dos_detect, dos_init,     dos_allocate, dos_release,
+const MemoryBackEnd dos_back_end = {dos_detect,   dos_init,      dos_allocate, dos_release,
                                     dos_read_row, dos_write_row, "DOS"};

@@ -39,6 +39,5 @@ uint16_t ems_row_span(uint16_t width) {
 }
 
 uint32_t ems_place_rows(uint16_t width, uint16_t height, EmsRowPlace* table) {
-    return width <= ems_page_size ? place_packed(width, height, table)
-                                         : place_spanning(width, height, table);
+    return width <= ems_page_size ? place_packed(width, height, table) : place_spanning(width, height, table);
 }

@@ -13,8 +13,8 @@ uint16_t nearest_colour(uint8_t r, uint8_t g, uint8_t b, const uint8_t* palette,
     uint16_t best = 0;
     for (uint16_t i = 0; i < count; ++i) {
         const uint8_t* p = palette + i * 3;
-        const auto distance = static_cast<uint32_t>(3 * square(r - p[0]) + 4 * square(g - p[1]) +
-                                                    2 * square(b - p[2]));
+        const auto distance =
+            static_cast<uint32_t>(3 * square(r - p[0]) + 4 * square(g - p[1]) + 2 * square(b - p[2]));
         if (distance < best_distance) {
             best_distance = distance;
             best = i;

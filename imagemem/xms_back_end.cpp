@@ -100,8 +100,8 @@ void xms_release(Bitmap* bitmap) {
 uint8_t* xms_read_row(int32_t y, Bitmap* bitmap) {
     if (fields(bitmap).handle == no_memory_handle || !bitmap_has_row(bitmap, y)) return nullptr;
     const uint32_t stride = stride_of(bitmap);
-    const bool moved = move(stride, fields(bitmap).handle, offset_in_block(static_cast<uint32_t>(y) * stride), 0,
-                            conventional(fields(bitmap).xms_row_buffer));
+    const bool moved = move(stride, fields(bitmap).handle, offset_in_block(static_cast<uint32_t>(y) * stride),
+                            0, conventional(fields(bitmap).xms_row_buffer));
     return moved ? fields(bitmap).xms_row_buffer : nullptr;
 }
 

@@ -35,8 +35,8 @@ std::vector<uint8_t> gradient_ramp(const GradientSettings& settings, uint16_t le
     return ramp;
 }
 
-Bitmap* make_gradient(uint16_t width, uint16_t height, const GradientSettings& settings,
-                      uint16_t left_colour, uint16_t right_colour) {
+Bitmap* make_gradient(uint16_t width, uint16_t height, const GradientSettings& settings, uint16_t left_colour,
+                      uint16_t right_colour) {
     if (width == 0 || height == 0) return nullptr;
     Bitmap* image = bitmap_create(width, height, 8, 0);
     auto* row = static_cast<uint8_t*>(dos_alloc(width));

@@ -26,8 +26,8 @@ std::vector<uint8_t> gradient_ramp(const GradientSettings& settings, uint16_t le
 // pixel is the left colour where the dither threshold is below its level
 // div 4, else the right colour. Null when a size is 0 or there is no memory
 // (the caller reports it).
-Bitmap* make_gradient(uint16_t width, uint16_t height, const GradientSettings& settings,
-                      uint16_t left_colour, uint16_t right_colour);
+Bitmap* make_gradient(uint16_t width, uint16_t height, const GradientSettings& settings, uint16_t left_colour,
+                      uint16_t right_colour);
 
 // The dialog's correction of the two typed numbers, in order: a minimum
 // not below the maximum becomes maximum - 1, then a maximum not above it

@@ -24,6 +24,5 @@ bool read_palette_file(const char* path, uint8_t* palette) {
 }
 
 bool write_palette_file(const char* path, const uint8_t* palette) {
-    return write_one_entry_file(path, palette_file_description, palette_entry.type, palette_bytes,
-                                palette);
+    return write_one_entry_file(path, palette_file_description, palette_entry.type, palette_bytes, palette);
 }

@@ -19,7 +19,8 @@ void average_columns(const ColourWork& work, int top, int n) {
         if (source == nullptr) continue;
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                work.sums[3 * x + c] = static_cast<uint16_t>(work.sums[3 * x + c] + work.palette[3 * source[x] + c]);
+                work.sums[3 * x + c] =
+                    static_cast<uint16_t>(work.sums[3 * x + c] + work.palette[3 * source[x] + c]);
     }
     for (int i = 0; i < 3 * width; ++i) work.sums[i] = static_cast<uint16_t>(work.sums[i] / n);
 }
@@ -53,7 +54,8 @@ void matrix_pass(const ColourWork& work, int n) {
         for (int y = top; y < top + n; ++y) {
             const uint8_t* source = bitmap_get_row(y, work.image);
             if (source == nullptr) continue;
-            std::memcpy(work.row + whole_width, source + whole_width, static_cast<size_t>(width - whole_width));
+            std::memcpy(work.row + whole_width, source + whole_width,
+                        static_cast<size_t>(width - whole_width));
             bitmap_put_row(work.row, y, work.image);
         }
     }

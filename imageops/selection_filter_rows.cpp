@@ -38,9 +38,11 @@ void filter_rows(const ColourWork& work, ComponentRule rule) {
 } // namespace
 
 ImageOpStatus sharpen_selection_image(const FilterSubject& subject) {
-    return run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, sharpen_component); });
+    return run_colour_filter(subject, false,
+                             [](const ColourWork& work) { filter_rows(work, sharpen_component); });
 }
 
 ImageOpStatus soften_selection_image(const FilterSubject& subject) {
-    return run_colour_filter(subject, false, [](const ColourWork& work) { filter_rows(work, soften_component); });
+    return run_colour_filter(subject, false,
+                             [](const ColourWork& work) { filter_rows(work, soften_component); });
 }

@@ -12,8 +12,8 @@ namespace {
 enum class Turn : uint8_t { anticlockwise, clockwise };
 
 struct TurnRows {
-    Bitmap* image;  // W x H
-    Bitmap* turned; // H x W
+    Bitmap* image;   // W x H
+    Bitmap* turned;  // H x W
     uint8_t* source; // W bytes
     uint8_t* target; // H bytes
 };

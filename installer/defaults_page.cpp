@@ -81,13 +81,25 @@ bool defaults_page(ConfigBlock& block) {
                 item_toggle(block, defaults_items[current]);
             draw_value(block, current);
             break;
-        case key_up: current = current == 0 ? defaults_item_count - 1 : current - 1; break;
-        case key_down: current = current == defaults_item_count - 1 ? 0 : current + 1; break;
-        case key_home: current = 0; break;
-        case key_end: current = defaults_item_count - 1; break;
-        case key_escape: block = on_entry; return false;
-        case key_f10: return true;
-        default: break;
+        case key_up:
+            current = current == 0 ? defaults_item_count - 1 : current - 1;
+            break;
+        case key_down:
+            current = current == defaults_item_count - 1 ? 0 : current + 1;
+            break;
+        case key_home:
+            current = 0;
+            break;
+        case key_end:
+            current = defaults_item_count - 1;
+            break;
+        case key_escape:
+            block = on_entry;
+            return false;
+        case key_f10:
+            return true;
+        default:
+            break;
         }
     }
 }

@@ -34,11 +34,16 @@ DriverInstallResult install_driver(DosHandle resources, DosHandle library, const
 
 const char* driver_install_message(DriverInstallResult result) {
     switch (result) {
-    case DriverInstallResult::not_found: return " Error finding new resource for %s";
-    case DriverInstallResult::no_memory: return " Memory allocation error";
-    case DriverInstallResult::read_error: return " Error getting new resource for %s";
-    case DriverInstallResult::write_error: return " Error writing new resource to %s";
-    case DriverInstallResult::done: break;
+    case DriverInstallResult::not_found:
+        return " Error finding new resource for %s";
+    case DriverInstallResult::no_memory:
+        return " Memory allocation error";
+    case DriverInstallResult::read_error:
+        return " Error getting new resource for %s";
+    case DriverInstallResult::write_error:
+        return " Error writing new resource to %s";
+    case DriverInstallResult::done:
+        break;
     }
     return "";
 }

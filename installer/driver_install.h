@@ -9,10 +9,10 @@
 
 enum class DriverInstallResult : uint8_t {
     done,
-    not_found,     // the chosen driver is no longer in the library
-    no_memory,     // no room for the driver's data
-    read_error,    // the driver's data cannot be read
-    write_error,   // appending to the resource file failed
+    not_found,   // the chosen driver is no longer in the library
+    no_memory,   // no room for the driver's data
+    read_error,  // the driver's data cannot be read
+    write_error, // appending to the resource file failed
 };
 
 // Removes the installed driver of the kind and, unless chosen is "None",

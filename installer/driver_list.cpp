@@ -15,17 +15,14 @@ struct ListBuilder {
 
 // Copies the NUL-terminated name at the kind's offset of an image of
 // image_size bytes; an unterminated name ends with the image.
-void copy_name(const char* image, uint16_t image_size, uint16_t name_offset, char* name,
-               size_t name_size) {
+void copy_name(const char* image, uint16_t image_size, uint16_t name_offset, char* name, size_t name_size) {
     const size_t available = image_size - name_offset;
-    const size_t length = strnlen(image + name_offset, available < name_size ? available
-                                                                             : name_size - 1);
+    const size_t length = strnlen(image + name_offset, available < name_size ? available : name_size - 1);
     std::memcpy(name, image + name_offset, length);
     name[length] = '\0';
 }
 
-bool add_library_driver(const ResourceEntry& entry, DosHandle library, uint16_t /*index*/,
-                        void* context) {
+bool add_library_driver(const ResourceEntry& entry, DosHandle library, uint16_t /*index*/, void* context) {
     ListBuilder& builder = *static_cast<ListBuilder*>(context);
     const DriverKind& kind = *builder.kind;
     if (std::memcmp(entry.type, kind.type, 4) != 0) return true;
@@ -59,12 +56,11 @@ bool build_driver_list(DosHandle library, const DriverKind& kind, DriverList* li
     uint32_t position = 0;
     uint16_t done = 0;
     uint16_t library_count = 0;
-    if (dos_seek(library, 0, dos_seek_start, &position) &&
-        dos_read(library, &header, sizeof header, &done) && done == sizeof header)
+    if (dos_seek(library, 0, dos_seek_start, &position) && dos_read(library, &header, sizeof header, &done) &&
+        done == sizeof header)
         library_count = header.count;
 
-    const uint16_t capacity = static_cast<uint16_t>(library_count < 0xFFFF ? library_count + 1
-                                                                           : 0xFFFF);
+    const uint16_t capacity = static_cast<uint16_t>(library_count < 0xFFFF ? library_count + 1 : 0xFFFF);
     list->entries = static_cast<DriverListEntry*>(dos_alloc(size_t{capacity} * sizeof(DriverListEntry)));
     if (list->entries == nullptr) return false;
     DriverListEntry& none = list->entries[0];
@@ -90,8 +86,7 @@ bool find_installed_entry(DosHandle resources, const DriverKind& kind, ResourceE
                                 : res_find_nth(resources, kind.type, 0, entry);
 }
 
-uint16_t find_installed_driver(DosHandle resources, const DriverKind& kind,
-                               const DriverList& list) {
+uint16_t find_installed_driver(DosHandle resources, const DriverKind& kind, const DriverList& list) {
     ResourceEntry entry{};
     if (!find_installed_entry(resources, kind, &entry)) return 0;
     if (entry.length <= driver_signature_size + kind.name_offset) return 0;
@@ -101,8 +96,7 @@ uint16_t find_installed_driver(DosHandle resources, const DriverKind& kind,
         return 0;
 
     const uint16_t image_size = static_cast<uint16_t>(entry.length - driver_signature_size);
-    uint16_t wanted = image_size < kind.installed_image_bytes ? image_size
-                                                              : kind.installed_image_bytes;
+    uint16_t wanted = image_size < kind.installed_image_bytes ? image_size : kind.installed_image_bytes;
     if (wanted > installed_image_bytes_max) wanted = installed_image_bytes_max;
     char image[installed_image_bytes_max];
     if (!res_read(image, resources, wanted)) return 0;

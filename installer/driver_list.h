@@ -36,5 +36,4 @@ void free_driver_list(DriverList* list);
 bool find_installed_entry(DosHandle resources, const DriverKind& kind, ResourceEntry* entry);
 // Index of the list entry naming the installed driver (names compared
 // without regard to case); 0 when nothing is installed or nothing matches.
-uint16_t find_installed_driver(DosHandle resources, const DriverKind& kind,
-                               const DriverList& list);
+uint16_t find_installed_driver(DosHandle resources, const DriverKind& kind, const DriverList& list);

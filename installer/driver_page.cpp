@@ -72,10 +72,17 @@ void driver_page(const DriverLibrary& library, DosHandle resources) {
         draw_list(view);
         hide_cursor();
         switch (console_read_key()) {
-        case key_up: move_highlight(view, false); break;
-        case key_down: move_highlight(view, true); break;
-        case key_enter: view.chosen = view.highlighted; break;
-        case key_f9: return;
+        case key_up:
+            move_highlight(view, false);
+            break;
+        case key_down:
+            move_highlight(view, true);
+            break;
+        case key_enter:
+            view.chosen = view.highlighted;
+            break;
+        case key_f9:
+            return;
         case key_f10: {
             draw_status_line(" Wait...", attribute_normal);
             hide_cursor();
@@ -85,7 +92,8 @@ void driver_page(const DriverLibrary& library, DosHandle resources) {
             if (result != DriverInstallResult::done) report_failure(result);
             return;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -79,7 +79,8 @@ int installer_main() {
     InstallerState state{};
     uint32_t block_offset = 0;
     switch (config_file_locate(program, &block_offset, &state.block)) {
-    case ConfigLocate::found: break;
+    case ConfigLocate::found:
+        break;
     case ConfigLocate::wrong_version:
         std::printf("Incorrect installer version.\r\n");
         dos_close(program);
@@ -122,8 +123,7 @@ int installer_main() {
     }
     dos_close(program);
 
-    if (state.resources != 0 && !has_screen_driver(state.resources))
-        std::printf("%s", no_driver_warning);
+    if (state.resources != 0 && !has_screen_driver(state.resources)) std::printf("%s", no_driver_warning);
     close_resources(state);
     std::fflush(stdout);
     return status;

@@ -68,18 +68,21 @@ std::string item_shown_value(const ConfigBlock& block, const DefaultsItem& item)
             if (item.choices[i].value == word_at(block, item)) return item.choices[i].shown;
         }
         return "";
-    case ItemKind::flag: return flag_shows_yes(word_at(block, item), item) ? " YES " : " NO  ";
-    case ItemKind::on_off: return word_at(block, item) != 0 ? " YES " : " NO  ";
-    case ItemKind::number: return std::string(1, ' ').append(std::to_string(word_at(block, item)));
+    case ItemKind::flag:
+        return flag_shows_yes(word_at(block, item), item) ? " YES " : " NO  ";
+    case ItemKind::on_off:
+        return word_at(block, item) != 0 ? " YES " : " NO  ";
+    case ItemKind::number:
+        return std::string(1, ' ').append(std::to_string(word_at(block, item)));
     case ItemKind::text:
-    case ItemKind::path: return std::string(1, ' ').append(text_of(block, item));
+    case ItemKind::path:
+        return std::string(1, ' ').append(text_of(block, item));
     }
     return "";
 }
 
 bool item_is_edited(const DefaultsItem& item) {
-    return item.kind == ItemKind::number || item.kind == ItemKind::text ||
-           item.kind == ItemKind::path;
+    return item.kind == ItemKind::number || item.kind == ItemKind::text || item.kind == ItemKind::path;
 }
 
 void item_toggle(ConfigBlock& block, const DefaultsItem& item) {
@@ -93,11 +96,16 @@ void item_toggle(ConfigBlock& block, const DefaultsItem& item) {
             }
         }
         return;
-    case ItemKind::flag: set_word_at(block, item, value ^ item.flag_mask); return;
-    case ItemKind::on_off: set_word_at(block, item, value != 0 ? 0 : on_value); return;
+    case ItemKind::flag:
+        set_word_at(block, item, value ^ item.flag_mask);
+        return;
+    case ItemKind::on_off:
+        set_word_at(block, item, value != 0 ? 0 : on_value);
+        return;
     case ItemKind::number:
     case ItemKind::text:
-    case ItemKind::path: return;
+    case ItemKind::path:
+        return;
     }
 }
 
@@ -111,8 +119,7 @@ void item_store_edit(ConfigBlock& block, const DefaultsItem& item, const std::st
     case ItemKind::number: {
         if (result.empty()) return;
         const int16_t value = signed_word_of(result);
-        if (value >= item.low && value < item.high)
-            set_word_at(block, item, static_cast<uint16_t>(value));
+        if (value >= item.low && value < item.high) set_word_at(block, item, static_cast<uint16_t>(value));
         return;
     }
     case ItemKind::text:
@@ -126,7 +133,8 @@ void item_store_edit(ConfigBlock& block, const DefaultsItem& item, const std::st
     }
     case ItemKind::choice:
     case ItemKind::flag:
-    case ItemKind::on_off: return;
+    case ItemKind::on_off:
+        return;
     }
 }
 

@@ -5,14 +5,16 @@
 namespace {
 
 constexpr ItemChoice printers[] = {
-    {0, " LaserJet 75 DPI   "},   {1, " LaserJet 100 DPI  "}, {2, " LaserJet 150 DPI  "},
-    {3, " LaserJet 300 DPI  "},   {4, " PostScript 75 DPI "}, {5, " PostScript 100 DPI"},
-    {6, " PostScript 150 DPI"},   {7, " PostScript 300 DPI"}, {8, " Dot matrix        "},
+    {0, " LaserJet 75 DPI   "}, {1, " LaserJet 100 DPI  "}, {2, " LaserJet 150 DPI  "},
+    {3, " LaserJet 300 DPI  "}, {4, " PostScript 75 DPI "}, {5, " PostScript 100 DPI"},
+    {6, " PostScript 150 DPI"}, {7, " PostScript 300 DPI"}, {8, " Dot matrix        "},
 };
 constexpr ItemChoice ports[] = {{0, " LPT1"}, {1, " LPT2"}, {2, " LPT3"}};
 constexpr ItemChoice startup_functions[] = {
-    {startup_none, " NONE  "}, {startup_new, " NEW   "},
-    {startup_open, " OPEN  "}, {startup_about, " ABOUT "},
+    {startup_none, " NONE  "},
+    {startup_new, " NEW   "},
+    {startup_open, " OPEN  "},
+    {startup_about, " ABOUT "},
 };
 constexpr ItemChoice menu_types[] = {{menu_type_pull_down, " PULL DOWN "},
                                      {menu_type_drop_down, " DROP DOWN "}};

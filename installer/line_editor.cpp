@@ -38,8 +38,11 @@ bool line_editor_key(LineEditor& editor, uint16_t key) {
         return false;
     }
     switch (key) {
-    case key_enter: return true;
-    case key_backspace: erase_left(editor); break;
+    case key_enter:
+        return true;
+    case key_backspace:
+        erase_left(editor);
+        break;
     case key_delete:
         if (editor.cursor < editor.text.size()) editor.text.erase(editor.cursor, 1);
         break;
@@ -49,14 +52,21 @@ bool line_editor_key(LineEditor& editor, uint16_t key) {
     case key_right:
         if (editor.cursor < editor.text.size()) ++editor.cursor;
         break;
-    case key_home: editor.cursor = 0; break;
-    case key_end: editor.cursor = editor.text.size(); break;
+    case key_home:
+        editor.cursor = 0;
+        break;
+    case key_end:
+        editor.cursor = editor.text.size();
+        break;
     case key_escape:
         editor.text.clear();
         editor.cursor = 0;
         break;
-    case key_insert: editor.insert_mode = !editor.insert_mode; break;
-    default: break;
+    case key_insert:
+        editor.insert_mode = !editor.insert_mode;
+        break;
+    default:
+        break;
     }
     return false;
 }

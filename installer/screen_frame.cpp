@@ -10,8 +10,8 @@ void draw_page_title(const char* product, const char* page_name) {
     console_set_cursor(title_row, 1);
     console_fill(' ', attribute_inverse, console_columns);
     char heading[64];
-    std::snprintf(heading, sizeof heading, "   %s installer version %d.%d", product,
-                  config_version_major, config_version_minor);
+    std::snprintf(heading, sizeof heading, "   %s installer version %d.%d", product, config_version_major,
+                  config_version_minor);
     console_write(heading, attribute_inverse);
     if (page_name != nullptr) {
         console_set_cursor(title_row, page_name_column);

@@ -35,13 +35,11 @@ uint32_t airbrush_pause_ms(uint16_t processor, uint16_t line_width) {
 uint32_t spray_airbrush(const ToolPress& press, const DrawingColours& colours,
                         const AirbrushSettings& settings) {
     Random random(bios_ticks_since_midnight());
-    const uint16_t radius =
-        settings.line_width <= 1 ? settings.small_radius : settings.large_radius;
+    const uint16_t radius = settings.line_width <= 1 ? settings.small_radius : settings.large_radius;
     const uint16_t colour = pressed_colour(colours, press.buttons);
     const uint32_t pause = airbrush_pause_ms(settings.processor, settings.line_width);
     // The canvas as a hit rectangle: its right and bottom edges admitted.
-    const Rect spray = {press.canvas.left, press.canvas.top,
-                        static_cast<int16_t>(press.canvas.right + 1),
+    const Rect spray = {press.canvas.left, press.canvas.top, static_cast<int16_t>(press.canvas.right + 1),
                         static_cast<int16_t>(press.canvas.bottom + 1)};
     HiddenPointer hidden;
     uint32_t dots = 0;
@@ -58,6 +56,5 @@ uint32_t spray_airbrush(const ToolPress& press, const DrawingColours& colours,
 }
 
 AirbrushSettings configured_airbrush(uint16_t line_width) {
-    return {config_block.small_airbrush, config_block.large_airbrush, config_block.processor,
-            line_width};
+    return {config_block.small_airbrush, config_block.large_airbrush, config_block.processor, line_width};
 }

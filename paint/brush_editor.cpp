@@ -22,8 +22,7 @@ constexpr Rect content = {56, 56, 304, 202};
 constexpr uint16_t msg_load = 3, msg_save = 4, msg_set_brush_shape = 101;
 constexpr int16_t icon_left = 64, icon_top = 80, icon_step = 24;
 constexpr int16_t grid_left = 64, grid_top = 106, cell = 4;
-constexpr Rect grid_rect = {grid_left, grid_top, grid_left + brush_size * cell,
-                            grid_top + brush_size * cell};
+constexpr Rect grid_rect = {grid_left, grid_top, grid_left + brush_size* cell, grid_top + brush_size* cell};
 constexpr int icon_bytes = 4 + 2 * brush_size; // a 16 x 16 one-bit icon
 
 // The working set and the icons that show it, in one block.
@@ -41,8 +40,8 @@ void copy_icon(Workspace& w, int i) {
 void fill_cell(int column, int row, bool on) {
     const auto x = static_cast<int16_t>(grid_left + cell * column);
     const auto y = static_cast<int16_t>(grid_top + cell * row);
-    screen_driver.fill_rect(x, y, static_cast<int16_t>(x + cell - 1),
-                            static_cast<int16_t>(y + cell - 1), on ? ui_black() : ui_white());
+    screen_driver.fill_rect(x, y, static_cast<int16_t>(x + cell - 1), static_cast<int16_t>(y + cell - 1),
+                            on ? ui_black() : ui_white());
 }
 
 class BrushEditor {
@@ -61,19 +60,17 @@ public:
         }
         for (int i = 0; i < brush_set_count; ++i) {
             copy_icon(w_, i);
-            add_icon_button(window_, icons_[i], static_cast<int16_t>(icon_left + icon_step * i),
-                            icon_top, w_.icons[i], i == edited_ ? 0xFF : 0, nullptr,
-                            control_enabled, 1);
+            add_icon_button(window_, icons_[i], static_cast<int16_t>(icon_left + icon_step * i), icon_top,
+                            w_.icons[i], i == edited_ ? 0xFF : 0, nullptr, control_enabled, 1);
             const Rect& r = icons_[i].rect;
             const PointerHidden hidden;
-            screen_driver.frame_rect(static_cast<int16_t>(r.left - 1),
-                                     static_cast<int16_t>(r.top - 1), r.right, r.bottom,
-                                     ui_black());
+            screen_driver.frame_rect(static_cast<int16_t>(r.left - 1), static_cast<int16_t>(r.top - 1),
+                                     r.right, r.bottom, ui_black());
         }
         {
             const PointerHidden hidden;
-            screen_driver.frame_rect(grid_rect.left - 1, grid_rect.top - 1, grid_rect.right,
-                                     grid_rect.bottom, ui_black());
+            screen_driver.frame_rect(grid_rect.left - 1, grid_rect.top - 1, grid_rect.right, grid_rect.bottom,
+                                     ui_black());
         }
         draw_grid();
         return true;
@@ -84,14 +81,19 @@ public:
         for (;;) {
             const DialogPress press = next_dialog_press(window_);
             const Point p = press.at;
-            IconButton* icon =
-                (press.bits & kind_icon_button) != 0 ? find_icon_button(p, window_) : nullptr;
+            IconButton* icon = (press.bits & kind_icon_button) != 0 ? find_icon_button(p, window_) : nullptr;
             if (press.button != nullptr) {
                 switch (press.button - buttons_) {
-                case 0: return true;
-                case 1: return false;
-                case 2: load(); break;
-                default: save_brush_set(w_.set); break;
+                case 0:
+                    return true;
+                case 1:
+                    return false;
+                case 2:
+                    load();
+                    break;
+                default:
+                    save_brush_set(w_.set);
+                    break;
                 }
             } else if (icon != nullptr) {
                 pick(*icon);

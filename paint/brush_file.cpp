@@ -17,8 +17,7 @@ bool load_brush_file(const char* path, BrushSet& set) {
 }
 
 uint16_t save_brush_file(const char* path, const BrushSet& set) {
-    return write_one_entry_file(path, brush_file_description, brush_entry.type, brush_set_bytes,
-                                &set)
+    return write_one_entry_file(path, brush_file_description, brush_entry.type, brush_set_bytes, &set)
                ? 0
                : brush_file_write_error;
 }

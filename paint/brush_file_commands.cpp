@@ -42,13 +42,13 @@ const char* brush_directory() { return brush_dir; }
 
 bool load_brush_set(BrushSet& set) {
     char chosen[brush_path_size];
-    return choose_support_file(folder(), support_extension(config_block.brush_ext), selector,
-                               chosen, sizeof chosen) &&
+    return choose_support_file(folder(), support_extension(config_block.brush_ext), selector, chosen,
+                               sizeof chosen) &&
            load_brush_file(chosen, set);
 }
 
 uint16_t save_brush_set(const BrushSet& set) {
-    const SupportSave saved = save_support_file(folder(), support_extension(config_block.brush_ext),
-                                                selector, write, &set);
+    const SupportSave saved =
+        save_support_file(folder(), support_extension(config_block.brush_ext), selector, write, &set);
     return saved == SupportSave::failed ? brush_file_write_error : 0;
 }

@@ -6,8 +6,7 @@
 namespace {
 
 // A brush from its extents and its rows as 16-bit words, first byte high.
-constexpr Brush make_brush(uint16_t x_extent, uint16_t y_extent,
-                           std::initializer_list<uint16_t> words) {
+constexpr Brush make_brush(uint16_t x_extent, uint16_t y_extent, std::initializer_list<uint16_t> words) {
     Brush brush{x_extent, y_extent, {}};
     int row = 0;
     for (const uint16_t word : words) {
@@ -26,12 +25,13 @@ const BrushSet builtin_brush_set = {{
     make_brush(8, 7, {0xC000, 0x6000, 0x3000, 0x1800, 0x0C00, 0x0600, 0x0300, 0x0180}),
     make_brush(0, 8, {0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000}),
     make_brush(7, 0, {0xFF00}),
-    make_brush(11, 11, {0x0600, 0x1F80, 0x3FC0, 0x7FE0, 0x7FE0, 0xFFF0, 0xFFF0, 0x7FE0, 0x7FE0,
-                        0x3FC0, 0x1F80, 0x0600}),
-    make_brush(10, 10, {0x0400, 0x0E00, 0x1F00, 0x3F80, 0x7FC0, 0xFFE0, 0x7FC0, 0x3F80, 0x1F00,
-                        0x0E00, 0x0400}),
-    make_brush(10, 10, {0x2000, 0x7000, 0xF800, 0x7C00, 0x3E00, 0x1F00, 0x0F80, 0x07C0, 0x03E0,
-                        0x01C0, 0x0080}),
+    make_brush(
+        11, 11,
+        {0x0600, 0x1F80, 0x3FC0, 0x7FE0, 0x7FE0, 0xFFF0, 0xFFF0, 0x7FE0, 0x7FE0, 0x3FC0, 0x1F80, 0x0600}),
+    make_brush(10, 10,
+               {0x0400, 0x0E00, 0x1F00, 0x3F80, 0x7FC0, 0xFFE0, 0x7FC0, 0x3F80, 0x1F00, 0x0E00, 0x0400}),
+    make_brush(10, 10,
+               {0x2000, 0x7000, 0xF800, 0x7C00, 0x3E00, 0x1F00, 0x0F80, 0x07C0, 0x03E0, 0x01C0, 0x0080}),
 }};
 
 BrushSet brush_set = builtin_brush_set;
@@ -45,9 +45,7 @@ void brush_set_start(const uint8_t* replacement, uint16_t length) {
 
 void brush_reset_current() { current_brush = 0; }
 
-const Brush& current_brush_shape() {
-    return brush_set.brushes[current_brush % brush_set_count];
-}
+const Brush& current_brush_shape() { return brush_set.brushes[current_brush % brush_set_count]; }
 
 int brush_width(const Brush& brush) { return std::min<int>(brush.x_extent, brush_size - 1) + 1; }
 int brush_height(const Brush& brush) { return std::min<int>(brush.y_extent, brush_size - 1) + 1; }

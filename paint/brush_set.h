@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int brush_size = 16;     // a brush is at most 16 x 16
+constexpr int brush_size = 16; // a brush is at most 16 x 16
 constexpr int brush_set_count = 8;
 constexpr uint16_t brush_set_bytes = 288;
 
 #pragma pack(push, 1)
 struct Brush {
-    uint16_t x_extent; // largest column holding a set pixel (0 when none)
-    uint16_t y_extent; // largest row holding a set pixel (0 when none)
+    uint16_t x_extent;            // largest column holding a set pixel (0 when none)
+    uint16_t y_extent;            // largest row holding a set pixel (0 when none)
     uint8_t rows[brush_size * 2]; // per row: columns 0-7, then 8-15, MSB leftmost
 };
 struct BrushSet {

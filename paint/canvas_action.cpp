@@ -81,7 +81,8 @@ bool changed_rect(Rect& changed) {
         int left = 0, right = width - 1;
         while (read[left] == shown[static_cast<size_t>(left)]) ++left;
         while (read[right] == shown[static_cast<size_t>(right)]) --right;
-        const auto l = static_cast<int16_t>(window.left + left), r = static_cast<int16_t>(window.left + right);
+        const auto l = static_cast<int16_t>(window.left + left),
+                   r = static_cast<int16_t>(window.left + right);
         if (!found) changed = {l, screen_y, r, screen_y};
         if (l < changed.left) changed.left = l;
         if (r > changed.right) changed.right = r;

@@ -30,8 +30,8 @@ void report(uint16_t error) {
 } // namespace
 
 void finish_line(const ToolPress& press, const Rect& span) {
-    draw_line_tool(press.canvas, {span.left, span.top}, {span.right, span.bottom},
-                   drawing_colours, press.buttons, line_width);
+    draw_line_tool(press.canvas, {span.left, span.top}, {span.right, span.bottom}, drawing_colours,
+                   press.buttons, line_width);
 }
 
 void finish_filled_rectangle(const ToolPress& press, const Rect& span) {
@@ -52,8 +52,8 @@ void finish_ellipse(const ToolPress& press, const Rect& span) {
 
 void finish_gradient_rect(const ToolPress& press, const Rect& span) {
     const bool ctrl = (bios_shift_flags() & shift_ctrl) != 0;
-    report(draw_gradient_rect(press.canvas, span, gradient_settings, drawing_colours,
-                              press.buttons, line_width, ctrl));
+    report(draw_gradient_rect(press.canvas, span, gradient_settings, drawing_colours, press.buttons,
+                              line_width, ctrl));
 }
 
 void run_airbrush(const ToolPress& press) {

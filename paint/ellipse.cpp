@@ -32,8 +32,8 @@ void draw_span(const Rect& canvas, int x, int top, int bottom, uint16_t colour) 
     top = std::max<int>(top, canvas.top);
     bottom = std::min<int>(bottom, canvas.bottom);
     if (top > bottom) return;
-    screen_driver.draw_line(static_cast<int16_t>(x), static_cast<int16_t>(top),
-                            static_cast<int16_t>(x), static_cast<int16_t>(bottom), colour);
+    screen_driver.draw_line(static_cast<int16_t>(x), static_cast<int16_t>(top), static_cast<int16_t>(x),
+                            static_cast<int16_t>(bottom), colour);
 }
 
 } // namespace
@@ -49,8 +49,7 @@ void xor_ellipse(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     });
 }
 
-void fill_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                  uint16_t colour) {
+void fill_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour) {
     HiddenPointer hidden;
     const Centre c = centre_of(x1, y1, x2, y2);
     walk_ellipse(band_radius(x1, x2), band_radius(y1, y2), [&](int ox, int oy, EllipseRegion) {
@@ -59,8 +58,8 @@ void fill_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_
     });
 }
 
-void thick_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                   uint16_t colour, uint16_t width) {
+void thick_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour,
+                   uint16_t width) {
     HiddenPointer hidden;
     const Centre c = centre_of(x1, y1, x2, y2);
     const int rx = outline_radius(x1, x2, width), ry = outline_radius(y1, y2, width);

@@ -12,9 +12,8 @@
 void xor_ellipse(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 // Vertical spans between mirrored points, kept inside the canvas.
-void fill_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                  uint16_t colour);
+void fill_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour);
 
 // An outline `width` pixels thick, growing from the curve toward the centre.
-void thick_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                   uint16_t colour, uint16_t width);
+void thick_ellipse(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour,
+                   uint16_t width);

@@ -10,7 +10,8 @@ enum class EllipseRegion : uint8_t {
 // Calls plot(ox, oy, region) for the offsets of one quadrant of the ellipse
 // with radii rx and ry: first the flat region from (0, ry), then the steep
 // one from (rx, 0). Offsets may repeat where the regions meet.
-template <typename Plot> void walk_ellipse(int32_t rx, int32_t ry, Plot plot) {
+template <typename Plot>
+void walk_ellipse(int32_t rx, int32_t ry, Plot plot) {
     const int64_t a = static_cast<int64_t>(ry) * ry;
     const int64_t b = static_cast<int64_t>(rx) * rx;
     int64_t m = 0, n = 2 * static_cast<int64_t>(ry), d = 0;

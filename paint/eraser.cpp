@@ -9,8 +9,10 @@ constexpr PointerShape make_small_shape() {
     for (int row = 0; row < 16; ++row) {
         shape.masks[row] = row < 8 ? 0x00FF : 0xFFFF;
         uint16_t pointer = 0x0000;
-        if (row == 0 || row == 7) pointer = 0xFF00;
-        else if (row < 7) pointer = 0x8100;
+        if (row == 0 || row == 7)
+            pointer = 0xFF00;
+        else if (row < 7)
+            pointer = 0x8100;
         shape.masks[16 + row] = pointer;
     }
     return shape;

@@ -31,8 +31,8 @@ uint16_t fill_with_gradient(const Rect& corners, const GradientSettings& setting
                             const DrawingColours& colours, bool and_with_screen) {
     busy_pointer();
     Bitmap* image = make_gradient(static_cast<uint16_t>(corners.right - corners.left),
-                                  static_cast<uint16_t>(corners.bottom - corners.top), settings,
-                                  colours.left, colours.right);
+                                  static_cast<uint16_t>(corners.bottom - corners.top), settings, colours.left,
+                                  colours.right);
     bool drawn = false;
     if (image != nullptr)
         drawn = draw_image(image, {corners.left, corners.top},
@@ -44,9 +44,9 @@ uint16_t fill_with_gradient(const Rect& corners, const GradientSettings& setting
 
 } // namespace
 
-uint16_t draw_gradient_rect(const Rect& canvas, const Rect& corners,
-                            const GradientSettings& settings, const DrawingColours& colours,
-                            uint16_t buttons, uint16_t line_width, bool and_with_screen) {
+uint16_t draw_gradient_rect(const Rect& canvas, const Rect& corners, const GradientSettings& settings,
+                            const DrawingColours& colours, uint16_t buttons, uint16_t line_width,
+                            bool and_with_screen) {
     uint16_t result = 0;
     if (corners.left != corners.right && corners.top != corners.bottom)
         result = fill_with_gradient(corners, settings, colours, and_with_screen);

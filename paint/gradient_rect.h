@@ -13,6 +13,6 @@
 // and copied otherwise, showing the busy pointer meanwhile. Then, unless
 // the line width is 0, outlines the corners in the pressed colour. Returns
 // 0, or 7 when the gradient could not be made (the outline is still drawn).
-uint16_t draw_gradient_rect(const Rect& canvas, const Rect& corners,
-                            const GradientSettings& settings, const DrawingColours& colours,
-                            uint16_t buttons, uint16_t line_width, bool and_with_screen);
+uint16_t draw_gradient_rect(const Rect& canvas, const Rect& corners, const GradientSettings& settings,
+                            const DrawingColours& colours, uint16_t buttons, uint16_t line_width,
+                            bool and_with_screen);

@@ -27,8 +27,7 @@ void write_header(uint8_t* image, int width, int height) {
 class BrushImages {
 public:
     BrushImages(const Brush& brush, uint8_t* mask, uint8_t* copy)
-        : brush_(brush), width_(brush_width(brush)), height_(brush_height(brush)), mask_(mask),
-          copy_(copy) {
+        : brush_(brush), width_(brush_width(brush)), height_(brush_height(brush)), mask_(mask), copy_(copy) {
         write_header(mask_, width_, height_);
         write_header(copy_, width_, height_);
     }
@@ -42,8 +41,8 @@ public:
             for (int column = 0; column < width_; ++column) {
                 const int i = row * width_ + column;
                 const int32_t x = px + column;
-                const bool restores = source != nullptr && x >= 0 && x < picture->width &&
-                                      brush_pixel(brush_, column, row);
+                const bool restores =
+                    source != nullptr && x >= 0 && x < picture->width && brush_pixel(brush_, column, row);
                 mask[i] = restores ? take_picture : keep_screen;
                 copy[i] = restores ? source[x] : take_picture;
             }
@@ -63,8 +62,8 @@ private:
     uint8_t* copy_;
 };
 
-void restore_loop(const ToolPress& press, BrushImages& images, const Brush& brush,
-                  Bitmap* picture, PictureOffset offset) {
+void restore_loop(const ToolPress& press, BrushImages& images, const Brush& brush, Bitmap* picture,
+                  PictureOffset offset) {
     follow_drag_steps(press, brush_bounds(press.canvas, brush), [&](Point from, Point) {
         HiddenPointer hidden;
         images.paint_at(from, picture, offset);

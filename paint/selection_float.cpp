@@ -17,9 +17,7 @@ namespace {
 uint16_t rect_width(const Rect& r) { return static_cast<uint16_t>(r.right - r.left + 1); }
 uint16_t rect_height(const Rect& r) { return static_cast<uint16_t>(r.bottom - r.top + 1); }
 
-DrawMode held_mode() {
-    return (bios_shift_flags() & shift_ctrl) != 0 ? DrawMode::and_ : DrawMode::copy;
-}
+DrawMode held_mode() { return (bios_shift_flags() & shift_ctrl) != 0 ? DrawMode::and_ : DrawMode::copy; }
 
 Point top_left(const Rect& r) { return {r.left, r.top}; }
 
@@ -66,9 +64,9 @@ struct NudgeKey {
 };
 
 constexpr NudgeKey nudge_keys[] = {
-    {0x4800, 0, -1}, {0x5000, 0, 1},  {0x4B00, -1, 0}, {0x7300, -1, 0}, {0x4D00, 1, 0},
+    {0x4800, 0, -1}, {0x5000, 0, 1},   {0x4B00, -1, 0},  {0x7300, -1, 0}, {0x4D00, 1, 0},
     {0x7400, 1, 0},  {0x4700, -1, -1}, {0x7700, -1, -1}, {0x4900, 1, -1}, {0x8400, 1, -1},
-    {0x4F00, -1, 1}, {0x7500, -1, 1}, {0x5100, 1, 1},  {0x7600, 1, 1},
+    {0x4F00, -1, 1}, {0x7500, -1, 1},  {0x5100, 1, 1},   {0x7600, 1, 1},
 };
 
 } // namespace
@@ -158,8 +156,8 @@ void forget_selection() {
 
 void drag_selection(Point point, uint16_t) {
     const Rect& r = selection.rect;
-    if (!point_in_rect(point, {r.left, r.top, static_cast<int16_t>(r.right + 1),
-                               static_cast<int16_t>(r.bottom + 1)})) {
+    if (!point_in_rect(
+            point, {r.left, r.top, static_cast<int16_t>(r.right + 1), static_cast<int16_t>(r.bottom + 1)})) {
         drop_selection();
         return;
     }

@@ -27,10 +27,10 @@ void draw_rows(Point at, Bitmap* image, DrawMode mode, Keep&& keep) {
         screen_driver.get_row(at.x, sy, image->width, screen.data());
         for (int x = 0; x < image->width; ++x) {
             if (!keep(x, y)) continue;
-            screen[static_cast<size_t>(x)] = mode == DrawMode::and_
-                                                 ? static_cast<uint8_t>(screen[static_cast<size_t>(x)] &
-                                                                        pixels[static_cast<size_t>(x)])
-                                                 : pixels[static_cast<size_t>(x)];
+            screen[static_cast<size_t>(x)] =
+                mode == DrawMode::and_
+                    ? static_cast<uint8_t>(screen[static_cast<size_t>(x)] & pixels[static_cast<size_t>(x)])
+                    : pixels[static_cast<size_t>(x)];
         }
         screen_driver.put_row(at.x, sy, image->width, screen.data());
     }
@@ -53,9 +53,8 @@ void draw_image(Point at, Bitmap* image, DrawMode mode) {
 }
 
 void draw_masked(Point at, Bitmap* image, DrawMode mode, const SelectionMask& mask) {
-    draw_rows(at, image, mode, [&mask](int x, int y) {
-        return x < mask.width && y < mask.height && !mask.outside(x, y);
-    });
+    draw_rows(at, image, mode,
+              [&mask](int x, int y) { return x < mask.width && y < mask.height && !mask.outside(x, y); });
 }
 
 void grab_image(const Rect& rect, Bitmap* image) {

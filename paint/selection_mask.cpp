@@ -79,8 +79,7 @@ SelectionMask outline_mask(const std::vector<Point>& points, const Rect& bounds)
     mask.bits.assign(static_cast<size_t>(mask.row_bytes()) * mask.height, 0);
     WorkGrid grid{mask.width + 2 * margin, mask.height + 2 * margin, {}};
     grid.cells.assign(static_cast<size_t>(grid.width) * static_cast<size_t>(grid.height), open);
-    const Point offset{static_cast<int16_t>(margin - bounds.left),
-                       static_cast<int16_t>(margin - bounds.top)};
+    const Point offset{static_cast<int16_t>(margin - bounds.left), static_cast<int16_t>(margin - bounds.top)};
     for (size_t i = 0; i < points.size(); ++i)
         draw_segment(grid, points[i], points[(i + 1) % points.size()], offset);
     fill_outside(grid);

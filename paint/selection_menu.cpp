@@ -8,8 +8,8 @@ namespace {
 
 constexpr uint16_t any_selection_entries[] = {edit_cut, edit_copy, edit_clear};
 constexpr uint16_t rectangle_only_entries[] = {
-    edit_invert, edit_flip_vertical, edit_flip_horizontal, edit_rotate_90, edit_rotate_180,
-    edit_rotate_270, edit_scale, edit_smudge, edit_sharpen, edit_soften, edit_matrix,
+    edit_invert, edit_flip_vertical, edit_flip_horizontal, edit_rotate_90, edit_rotate_180, edit_rotate_270,
+    edit_scale,  edit_smudge,        edit_sharpen,         edit_soften,    edit_matrix,
 };
 
 char marker(bool enabled) { return enabled ? marker_enabled : marker_disabled; }

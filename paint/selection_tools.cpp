@@ -16,7 +16,6 @@
 
 namespace {
 
-
 bool left_shift_held() { return (bios_shift_flags() & shift_left) != 0; }
 
 uint8_t right_colour() { return static_cast<uint8_t>(drawing_colours.right); }

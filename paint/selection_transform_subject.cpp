@@ -5,5 +5,6 @@
 
 // The commands that run an operation give it their signs of work.
 TransformSubject floating_transform_subject() {
-    return {&selection.image, selection.rect, canvas_place.window, redraw_selection, replace_selection, nullptr};
+    return {&selection.image, selection.rect,    canvas_place.window,
+            redraw_selection, replace_selection, nullptr};
 }

@@ -21,9 +21,7 @@ bool bit_set(const uint8_t* row, uint32_t bit) { return (row[bit / 8] & (0x80 >>
 
 uint16_t font_height(FontData font) { return word_at(font, font_height_at); }
 
-uint16_t font_glyph_width(FontData font, uint8_t character) {
-    return font.bytes[font_widths_at + character];
-}
+uint16_t font_glyph_width(FontData font, uint8_t character) { return font.bytes[font_widths_at + character]; }
 
 uint32_t char_width(FontData font, uint8_t character) {
     const uint32_t spacing = word_at(font, font_spacing_at);
@@ -50,8 +48,7 @@ uint32_t text_width(const char* line, uint16_t length, FontData font) {
     return width;
 }
 
-void draw_font_text(const char* line, uint16_t length, FontData font, int16_t x, int16_t y,
-                    uint16_t colour) {
+void draw_font_text(const char* line, uint16_t length, FontData font, int16_t x, int16_t y, uint16_t colour) {
     const HiddenPointer hidden;
     const int last_line = screen_driver.table->screen_height - 1;
     const uint16_t spacing = word_at(font, font_spacing_at);

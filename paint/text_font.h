@@ -29,5 +29,4 @@ uint32_t text_width(const char* line, uint16_t length, FontData font);
 // Plots the set bits of each glyph in the colour, top left at (x, y),
 // rows from the screen's last line on left out; the pointer is hidden
 // meanwhile.
-void draw_font_text(const char* line, uint16_t length, FontData font, int16_t x, int16_t y,
-                    uint16_t colour);
+void draw_font_text(const char* line, uint16_t length, FontData font, int16_t x, int16_t y, uint16_t colour);

@@ -16,14 +16,12 @@ bool is_font(const ResourceEntry& entry) { return std::memcmp(entry.type, "FONT"
 void add_family(uint8_t family) {
     for (uint16_t i = 0; i < font_table.family_count; ++i)
         if (font_table.families[i] == family) return;
-    if (font_table.family_count < font_family_limit)
-        font_table.families[font_table.family_count++] = family;
+    if (font_table.family_count < font_family_limit) font_table.families[font_table.family_count++] = family;
 }
 
 bool add_font(const ResourceEntry& entry, DosHandle handle, uint16_t, void* context) {
     const uint16_t capacity = *static_cast<const uint16_t*>(context);
-    if (!is_font(entry) || entry.length < font_header_size || font_table.count >= capacity)
-        return true;
+    if (!is_font(entry) || entry.length < font_header_size || font_table.count >= capacity) return true;
     uint8_t header[header_start];
     if (!res_read(header, handle, sizeof header)) return true;
     FontRecord& font = font_table.fonts[font_table.count++];
@@ -55,8 +53,7 @@ void release_font_table() {
 
 int find_font(uint8_t family, uint16_t point_size) {
     for (uint16_t i = 0; i < font_table.count; ++i)
-        if (font_table.fonts[i].family == family && font_table.fonts[i].point_size == point_size)
-            return i;
+        if (font_table.fonts[i].family == family && font_table.fonts[i].point_size == point_size) return i;
     return -1;
 }
 

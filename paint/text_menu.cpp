@@ -64,7 +64,7 @@ bool build_fonts_menu(DosHandle resource_file) {
 void set_text_menu_handlers(MenuHandler choose_alignment, MenuHandler choose_size,
                             MenuHandler choose_family) {
     for (uint16_t i = 0; i < text_menu_entries; ++i)
-        text_entries[i].handler = i < 3 ? choose_alignment
+        text_entries[i].handler = i < 3                       ? choose_alignment
                                   : i >= text_menu_first_size ? choose_size
                                                               : nullptr;
     for (MenuEntry& entry : family_entries) entry.handler = choose_family;

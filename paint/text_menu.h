@@ -27,8 +27,7 @@ void build_text_menu();
 // its name); false when the file holds no font header.
 bool build_fonts_menu(DosHandle resource_file);
 
-void set_text_menu_handlers(MenuHandler choose_alignment, MenuHandler choose_size,
-                            MenuHandler choose_family);
+void set_text_menu_handlers(MenuHandler choose_alignment, MenuHandler choose_size, MenuHandler choose_family);
 
 // A new picture: Left checked, Centre and Right enabled, the first family
 // checked.

@@ -12,8 +12,8 @@
 namespace {
 
 // No entry, no font loaded, left alignment.
-constexpr TextState idle_text_state = {0,  0,  0,      -1,     {nullptr, 0}, align_left, 0, 0, {},
-                                       0, {0, 0}, {0, 0}, false, nullptr};
+constexpr TextState idle_text_state = {0, 0,  0, -1,     {nullptr, 0}, align_left, 0,
+                                       0, {}, 0, {0, 0}, {0, 0},       false,      nullptr};
 
 int size_index(uint16_t point_size) {
     for (uint16_t i = 0; i < point_size_count; ++i)
@@ -58,8 +58,7 @@ void choose_size(uint16_t entry, uint16_t) {
 }
 
 void choose_family(uint16_t entry, uint16_t) {
-    if (app_state.picture_open == 0 || font_table.count == 0 || entry >= font_table.family_count)
-        return;
+    if (app_state.picture_open == 0 || font_table.count == 0 || entry >= font_table.family_count) return;
     end_text();
     if (text_state.family < fonts_menu.count) set_entry_state(fonts_menu, text_state.family, marker_enabled);
     set_entry_state(fonts_menu, entry, marker_checked);
@@ -108,6 +107,4 @@ void reset_text_for_picture() {
     choose_family(0, 0);
 }
 
-void install_text_tool() {
-    set_text_menu_handlers(choose_alignment, choose_size, choose_family);
-}
+void install_text_tool() { set_text_menu_handlers(choose_alignment, choose_size, choose_family); }

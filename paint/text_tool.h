@@ -11,18 +11,18 @@
 enum TextAlignment : uint16_t { align_left, align_centre, align_right };
 
 struct TextState {
-    uint16_t family;     // entry of the Fonts menu
-    uint16_t size;       // index into point_sizes
-    uint16_t chosen;     // index into the font table
-    int16_t loaded;      // the font whose data is in memory, or -1
-    FontData font;       // its resource (dos_alloc)
+    uint16_t family; // entry of the Fonts menu
+    uint16_t size;   // index into point_sizes
+    uint16_t chosen; // index into the font table
+    int16_t loaded;  // the font whose data is in memory, or -1
+    FontData font;   // its resource (dos_alloc)
     uint16_t alignment;
     uint16_t colour;
-    uint8_t active;      // text entry goes on
+    uint8_t active; // text entry goes on
     char line[font_line_limit];
     uint16_t length;
-    Point start;         // the press that began the entry
-    Point at;            // the line's current top left
+    Point start; // the press that began the entry
+    Point at;    // the line's current top left
     bool caret_shown;
     uint8_t* saved_image; // screen image under the drawn line (dos_alloc), or null
 };

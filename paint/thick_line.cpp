@@ -26,8 +26,7 @@ void walk(int major1, int minor1, int major2, int minor2, Run across) {
     }
 }
 
-void draw_line_runs(const Rect& canvas, int x1, int y1, int x2, int y2, uint16_t colour,
-                    int half) {
+void draw_line_runs(const Rect& canvas, int x1, int y1, int x2, int y2, uint16_t colour, int half) {
     const int adx = std::abs(x2 - x1), ady = std::abs(y2 - y1);
     if (adx >= ady) {
         if (x1 > x2) {
@@ -50,14 +49,14 @@ void draw_line_runs(const Rect& canvas, int x1, int y1, int x2, int y2, uint16_t
 
 } // namespace
 
-void thick_line(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                uint16_t colour, uint16_t width) {
+void thick_line(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour,
+                uint16_t width) {
     HiddenPointer hidden;
     draw_line_runs(canvas, x1, y1, x2, y2, colour, width / 2);
 }
 
-void thick_frame(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                 uint16_t colour, uint16_t width) {
+void thick_frame(const Rect& canvas, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t colour,
+                 uint16_t width) {
     HiddenPointer hidden;
     const int e = (width + 1) / 2 - 1;
     const int half = width / 2;

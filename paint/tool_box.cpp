@@ -24,8 +24,8 @@ void add_tool_box(WindowRecord& window) {
         if (tool_icons[i] == nullptr) continue;
         const auto x = static_cast<int16_t>(i % 2 == 0 ? 12 : s + 14);
         const auto y = static_cast<int16_t>((t + 2) * (i / 2) + 19);
-        add_icon_button(window, tool_buttons[i], x, y, tool_icons[i], tool_buttons[i].selected,
-                        nullptr, control_enabled, 0);
+        add_icon_button(window, tool_buttons[i], x, y, tool_icons[i], tool_buttons[i].selected, nullptr,
+                        control_enabled, 0);
     }
     const PointerHidden hidden;
     sunken_panel(8, 15, static_cast<int16_t>(2 * s + 18), static_cast<int16_t>(9 * t + 39));

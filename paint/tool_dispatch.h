@@ -9,10 +9,24 @@
 #include "screen/events.h"
 
 enum ToolIndex : uint16_t {
-    tool_rectangle_selection, tool_freehand_selection, tool_text, tool_line,
-    tool_filled_rectangle, tool_rectangle, tool_filled_ellipse, tool_ellipse,
-    tool_airbrush, tool_brush, tool_gradient_rectangle, tool_fill, tool_eraser,
-    tool_magnifier, tool_revert, tool_restore_brush, tool_colour_picker, tool_none,
+    tool_rectangle_selection,
+    tool_freehand_selection,
+    tool_text,
+    tool_line,
+    tool_filled_rectangle,
+    tool_rectangle,
+    tool_filled_ellipse,
+    tool_ellipse,
+    tool_airbrush,
+    tool_brush,
+    tool_gradient_rectangle,
+    tool_fill,
+    tool_eraser,
+    tool_magnifier,
+    tool_revert,
+    tool_restore_brush,
+    tool_colour_picker,
+    tool_none,
 };
 
 // The rubber band a tool drags before it acts.

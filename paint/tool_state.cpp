@@ -13,15 +13,15 @@ void reset_app_state() {
 void show_canvas() {
     if (picture == nullptr) return;
     const Rect& w = canvas_place.window;
-    screen_driver.show_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v,
-                            canvas_place.h, &memory_back_end);
+    screen_driver.show_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v, canvas_place.h,
+                            &memory_back_end);
 }
 
 void store_canvas() {
     if (picture != nullptr) {
         const Rect& w = canvas_place.window;
-        screen_driver.store_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v,
-                                 canvas_place.h, &memory_back_end);
+        screen_driver.store_view(w.left, w.top, w.right, w.bottom, picture, canvas_place.v, canvas_place.h,
+                                 &memory_back_end);
     }
     app_state.canvas_newer = 0;
 }

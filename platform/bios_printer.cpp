@@ -115,9 +115,7 @@ bool flush(Port& p) {
     return ok;
 }
 
-bool attached(uint8_t port) {
-    return port < printer_ports && !destination(port).empty();
-}
+bool attached(uint8_t port) { return port < printer_ports && !destination(port).empty(); }
 
 } // namespace
 
@@ -126,9 +124,7 @@ uint8_t bios_printer_status(uint8_t port) {
     return status_ready;
 }
 
-uint8_t bios_printer_write(uint8_t port, uint8_t byte) {
-    return bios_printer_write_block(port, &byte, 1);
-}
+uint8_t bios_printer_write(uint8_t port, uint8_t byte) { return bios_printer_write_block(port, &byte, 1); }
 
 // Blocks go through the buffer, flushed first when the block does not fit
 // what is left of it; a block of the buffer's size or more goes to the

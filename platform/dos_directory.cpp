@@ -62,9 +62,8 @@ bool dos_list_directory(const std::string& host_dir, std::vector<DosDirEntry>* e
 }
 
 const DosDirEntry* dos_find_entry(const std::vector<DosDirEntry>& entries, const std::string& dos_name) {
-    const auto found = std::lower_bound(entries.begin(), entries.end(), dos_name,
-                                        [](const DosDirEntry& entry, const std::string& name) {
-                                            return entry.dos_name < name;
-                                        });
+    const auto found = std::lower_bound(
+        entries.begin(), entries.end(), dos_name,
+        [](const DosDirEntry& entry, const std::string& name) { return entry.dos_name < name; });
     return found != entries.end() && found->dos_name == dos_name ? &*found : nullptr;
 }

@@ -12,7 +12,7 @@ struct DosDirEntry {
     std::string host_name;
     std::string dos_name; // 8.3 name or alias
     bool directory;
-    bool hidden;          // host name starts with '.'
+    bool hidden; // host name starts with '.'
     bool read_only;
     uint64_t size;
     time_t modified;

@@ -48,9 +48,12 @@ DosHandle take_handle(HandleKind kind, int fd, DosAccess access) {
 
 int open_flags(DosAccess access) {
     switch (access) {
-    case dos_read_only: return O_RDONLY;
-    case dos_write_only: return O_WRONLY;
-    case dos_read_write: return O_RDWR;
+    case dos_read_only:
+        return O_RDONLY;
+    case dos_write_only:
+        return O_WRONLY;
+    case dos_read_write:
+        return O_RDWR;
     }
     return -1;
 }
@@ -180,7 +183,8 @@ bool dos_seek(DosHandle handle, int32_t distance, DosSeekOrigin origin, uint32_t
     if (base < 0) return false;
     // Positions before the start or beyond 32 bits are refused rather than wrapped.
     const int64_t target = static_cast<int64_t>(base) + distance;
-    if (target < 0 || target > int64_t{UINT32_MAX} || lseek(entry->fd, static_cast<off_t>(target), SEEK_SET) < 0)
+    if (target < 0 || target > int64_t{UINT32_MAX} ||
+        lseek(entry->fd, static_cast<off_t>(target), SEEK_SET) < 0)
         return false;
     *position = static_cast<uint32_t>(target);
     return true;

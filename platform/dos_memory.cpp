@@ -39,8 +39,7 @@ Arena& arena() {
 
 void* dos_alloc(size_t bytes) {
     Arena& memory = arena();
-    if (bytes == 0 || memory.in_use > memory.budget || bytes > memory.budget - memory.in_use)
-        return nullptr;
+    if (bytes == 0 || memory.in_use > memory.budget || bytes > memory.budget - memory.in_use) return nullptr;
     void* block = std::malloc(bytes);
     if (block == nullptr) return nullptr;
     memory.blocks.emplace(block, bytes);
@@ -64,6 +63,4 @@ uint32_t dos_free_memory() {
     return free_bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(free_bytes);
 }
 
-void dos_set_memory_budget(uint64_t bytes) {
-    arena().budget = bytes != 0 ? bytes : default_budget();
-}
+void dos_set_memory_budget(uint64_t bytes) { arena().budget = bytes != 0 ? bytes : default_budget(); }

@@ -12,7 +12,8 @@ namespace {
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 bool has_drive(const std::string& path) {
-    return path.size() >= 2 && path[1] == ':' && dos_upper_char(path[0]) >= 'A' && dos_upper_char(path[0]) <= 'Z';
+    return path.size() >= 2 && path[1] == ':' && dos_upper_char(path[0]) >= 'A' &&
+           dos_upper_char(path[0]) <= 'Z';
 }
 
 std::vector<std::string> split_components(const std::string& text, size_t start) {
@@ -39,7 +40,8 @@ std::string dos_component(const std::string& component) {
 // The DOS names of the path after "." and "..", relative ones on top of the drive's directory.
 std::vector<std::string> dos_names_of(const std::string& path, size_t start, const DosDrive& drive) {
     const bool absolute = start < path.size() && is_separator(path[start]);
-    std::vector<std::string> names = absolute ? std::vector<std::string>{} : split_components(drive.directory, 0);
+    std::vector<std::string> names =
+        absolute ? std::vector<std::string>{} : split_components(drive.directory, 0);
     for (const std::string& component : split_components(path, start)) {
         if (component == ".") continue;
         if (component == "..") {
@@ -86,8 +88,8 @@ bool walk_host(const DosDrive& drive, DosPathUse use, DosResolvedPath* resolved)
 bool dos_resolve(const std::string& dos_path, DosPathUse use, DosResolvedPath* resolved) {
     if (dos_path.empty()) return false;
     const bool drive_given = has_drive(dos_path);
-    resolved->drive = drive_given ? static_cast<uint8_t>(dos_upper_char(dos_path[0]) - 'A')
-                                  : dos_current_drive();
+    resolved->drive =
+        drive_given ? static_cast<uint8_t>(dos_upper_char(dos_path[0]) - 'A') : dos_current_drive();
     const DosDrive* drive = mapped_drive(resolved->drive);
     if (drive == nullptr) return false;
     resolved->dos_names = dos_names_of(dos_path, drive_given ? 2 : 0, *drive);

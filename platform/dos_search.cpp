@@ -62,7 +62,8 @@ std::vector<DosFindData> matching_entries(const DosResolvedPath& directory, cons
     for (const DosDirEntry& entry : entries) {
         const uint8_t attributes = attributes_of(entry);
         if (attributes_wanted(attributes, mask) && dos_name_matches(pattern.c_str(), entry.dos_name.c_str()))
-            found.push_back(found_entry(entry.dos_name, attributes, entry.directory ? 0 : entry.size, entry.modified));
+            found.push_back(
+                found_entry(entry.dos_name, attributes, entry.directory ? 0 : entry.size, entry.modified));
     }
     return found;
 }

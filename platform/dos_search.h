@@ -12,10 +12,10 @@ constexpr uint8_t dos_attr_archive = 0x20;
 struct DosFindData {
     uint32_t search_id; // host-side search state; 0 when none
     uint8_t attribute;
-    uint16_t time;      // DOS packed time
-    uint16_t date;      // DOS packed date
+    uint16_t time; // DOS packed time
+    uint16_t date; // DOS packed date
     uint32_t size;
-    char name[13];      // 8.3 name, NUL-terminated
+    char name[13]; // 8.3 name, NUL-terminated
 };
 
 // Starts a search with a pattern such as "C:\PICS\*.PCX" and an attribute

@@ -79,8 +79,8 @@ void load_drive_map() {
     DriveMap map{};
     for (uint8_t index = 0; index < dos_drive_count; ++index) {
         const char letter = static_cast<char>('A' + index);
-        const std::string setting = setting_text(("DRIVE_" + std::string(1, letter)).c_str(),
-                                                 default_drive_root(letter));
+        const std::string setting =
+            setting_text(("DRIVE_" + std::string(1, letter)).c_str(), default_drive_root(letter));
         if (setting.empty()) continue;
         map.drives[index].mapped = true;
         map.drives[index].host_root = drive_root(setting);

@@ -29,8 +29,7 @@ bool elf_image_complete(const void* bytes, uint32_t size) {
         header.e_machine != host_machine || header.e_phentsize != sizeof(Elf64_Phdr))
         return false;
     if (!inside(header.e_phoff, uint64_t{header.e_phnum} * sizeof(Elf64_Phdr), size)) return false;
-    if (header.e_shoff != 0 &&
-        !inside(header.e_shoff, uint64_t{header.e_shnum} * header.e_shentsize, size))
+    if (header.e_shoff != 0 && !inside(header.e_shoff, uint64_t{header.e_shnum} * header.e_shentsize, size))
         return false;
 
     const auto* base = static_cast<const unsigned char*>(bytes);

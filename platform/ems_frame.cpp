@@ -53,8 +53,8 @@ bool EmsFrame::show(uint16_t slot, int descriptor, uint64_t file_offset) {
             return false;
         }
     }
-    const bool shows = shared ? show_mapping(slot, descriptor, file_offset)
-                              : show_copy(slot, descriptor, file_offset);
+    const bool shows =
+        shared ? show_mapping(slot, descriptor, file_offset) : show_copy(slot, descriptor, file_offset);
     if (!shows) make_inaccessible(slot);
     return shows;
 }

@@ -131,7 +131,8 @@ void ems_call(EmsRegisters& registers) {
     if (!enabled()) return finish(registers, ems_error_internal);
     Manager& state = manager();
     switch (function_of(registers)) {
-    case 0x40: return finish(registers, 0);
+    case 0x40:
+        return finish(registers, 0);
     case 0x41:
         registers.bx = frame_segment;
         return finish(registers, 0);
@@ -139,10 +140,14 @@ void ems_call(EmsRegisters& registers) {
         registers.bx = static_cast<uint16_t>(state.total_pages - state.used_pages);
         registers.dx = state.total_pages;
         return finish(registers, 0);
-    case 0x43: return allocate(registers);
-    case 0x44: return map_page(registers);
-    case 0x45: return release(registers);
-    default: return finish(registers, ems_error_unknown_function);
+    case 0x43:
+        return allocate(registers);
+    case 0x44:
+        return map_page(registers);
+    case 0x45:
+        return release(registers);
+    default:
+        return finish(registers, ems_error_unknown_function);
     }
 }
 

@@ -16,5 +16,5 @@ bool part_digest_fits(KstvPartKind kind, uint32_t header_size);
 bool part_digest_store(KstvPartKind kind, void* header, uint32_t header_size, const void* object,
                        uint32_t object_size);
 // True when the header holds the digest of itself and the object.
-bool part_digest_matches(KstvPartKind kind, const void* header, uint32_t header_size,
-                         const void* object, uint32_t object_size);
+bool part_digest_matches(KstvPartKind kind, const void* header, uint32_t header_size, const void* object,
+                         uint32_t object_size);

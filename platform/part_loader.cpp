@@ -55,8 +55,10 @@ void* open_from_memory(const void* object, uint32_t size, int* memory_file) {
     if (fd < 0) return nullptr;
     void* library = nullptr;
     if (write_all(fd, object, size)) library = open_unused_name("/proc/self/fd/" + std::to_string(fd));
-    if (library == nullptr) close(fd);
-    else *memory_file = fd;
+    if (library == nullptr)
+        close(fd);
+    else
+        *memory_file = fd;
     return library;
 }
 
@@ -90,8 +92,8 @@ bool exports_fit(const KstvPartExports* exports, KstvPartKind kind, uint16_t ent
 
 } // namespace
 
-LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
-                      uint16_t entry_count, void* header, uint32_t header_size) {
+LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind, uint16_t entry_count,
+                      void* header, uint32_t header_size) {
     if (!part_digest_matches(kind, header, header_size, object, object_size) ||
         !elf_image_complete(object, object_size))
         return nullptr;
@@ -100,8 +102,7 @@ LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kin
     if (library == nullptr) library = open_from_temporary_file(object, object_size);
     if (library == nullptr) return nullptr;
     auto bind = reinterpret_cast<KstvPartBind>(dlsym(library, KSTV_PART_BIND_SYMBOL));
-    const KstvPartExports* exports =
-        bind != nullptr ? bind(host_services(), header, header_size) : nullptr;
+    const KstvPartExports* exports = bind != nullptr ? bind(host_services(), header, header_size) : nullptr;
     if (!exports_fit(exports, kind, entry_count)) {
         close_library(library, memory_file);
         return nullptr;

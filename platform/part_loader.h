@@ -21,8 +21,8 @@ struct LoadedPart;
 // header, its ABI version or kind do not match, or it exports fewer than
 // entry_count entries (entries appended after those are left to the
 // caller, through part_entry).
-LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind,
-                      uint16_t entry_count, void* header, uint32_t header_size);
+LoadedPart* part_load(const void* object, uint32_t object_size, KstvPartKind kind, uint16_t entry_count,
+                      void* header, uint32_t header_size);
 // Entry k of a loaded part, as the generic entry type; null past its
 // exports.
 KstvEntry part_entry(const LoadedPart* part, uint16_t k);

@@ -13,8 +13,9 @@ void (*termination_action)(int) = nullptr;
 void note_signal(int signal);
 
 bool found_handler_is_function() {
-    return found_for_term.sa_handler != note_signal && (found_for_term.sa_flags & SA_SIGINFO) == 0 && found_for_term.sa_handler != SIG_DFL &&
-           found_for_term.sa_handler != SIG_IGN && found_for_term.sa_handler != nullptr;
+    return found_for_term.sa_handler != note_signal && (found_for_term.sa_flags & SA_SIGINFO) == 0 &&
+           found_for_term.sa_handler != SIG_DFL && found_for_term.sa_handler != SIG_IGN &&
+           found_for_term.sa_handler != nullptr;
 }
 
 // Notes the signal; the handler found for SIGTERM hears of either signal as

@@ -25,8 +25,8 @@ bool XmsBlock::overlaps_window(uint64_t offset, uint64_t count) const {
 
 bool XmsBlock::flush() {
     if (dirty_begin_ == dirty_end_) return true;
-    const bool written = storage_write(descriptor_, dirty_begin_, window_.get() + (dirty_begin_ - window_start_),
-                                       dirty_end_ - dirty_begin_);
+    const bool written = storage_write(
+        descriptor_, dirty_begin_, window_.get() + (dirty_begin_ - window_start_), dirty_end_ - dirty_begin_);
     dirty_begin_ = dirty_end_ = 0;
     return written;
 }
@@ -50,7 +50,8 @@ bool XmsBlock::load_window() {
 bool XmsBlock::read(uint64_t offset, void* destination, uint64_t count) {
     auto* bytes = static_cast<uint8_t*>(destination);
     if (count >= direct_bytes)
-        return (!overlaps_window(offset, count) || flush()) && storage_read(descriptor_, offset, bytes, count);
+        return (!overlaps_window(offset, count) || flush()) &&
+               storage_read(descriptor_, offset, bytes, count);
     while (count > 0) {
         if (!enter_window(offset / window_bytes * window_bytes) || !load_window()) return false;
         const uint64_t chunk = std::min(count, window_end() - offset);

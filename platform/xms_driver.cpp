@@ -62,8 +62,10 @@ void report_free(XmsRegisters& registers, uint64_t limit) {
     const uint64_t available = std::min(free_kb(), limit);
     registers.eax = static_cast<uint32_t>(available);
     registers.edx = static_cast<uint32_t>(available);
-    if (available == 0) fail(registers, xms_error_all_allocated);
-    else registers.ebx &= 0xFFFFFF00u;
+    if (available == 0)
+        fail(registers, xms_error_all_allocated);
+    else
+        registers.ebx &= 0xFFFFFF00u;
 }
 
 void allocate(XmsRegisters& registers, uint32_t kilobytes) {
@@ -95,12 +97,12 @@ struct MoveEnd {
     void* address = nullptr;
 };
 
-uint8_t check_end(uint16_t handle, const XmsAddress& where, uint32_t length, bool is_source,
-                  MoveEnd* end) {
+uint8_t check_end(uint16_t handle, const XmsAddress& where, uint32_t length, bool is_source, MoveEnd* end) {
     if (handle == 0) {
         end->address = where.conventional;
-        return end->address != nullptr ? 0 : (is_source ? xms_error_invalid_source_offset
-                                                        : xms_error_invalid_destination_offset);
+        return end->address != nullptr
+                   ? 0
+                   : (is_source ? xms_error_invalid_source_offset : xms_error_invalid_destination_offset);
     }
     end->block = block_of(handle);
     if (end->block == nullptr)
@@ -134,8 +136,10 @@ bool transfer(const MoveEnd& source, const MoveEnd& destination, uint32_t length
         std::memmove(destination.address, source.address, length);
         return true;
     }
-    if (source.block == nullptr) return destination.block->storage->write(destination.offset, source.address, length);
-    if (destination.block == nullptr) return source.block->storage->read(source.offset, destination.address, length);
+    if (source.block == nullptr)
+        return destination.block->storage->write(destination.offset, source.address, length);
+    if (destination.block == nullptr)
+        return source.block->storage->read(source.offset, destination.address, length);
     return copy_between_blocks(source, destination, length);
 }
 
@@ -146,8 +150,8 @@ void move(XmsRegisters& registers) {
     MoveEnd destination;
     uint8_t error = check_end(record->source_handle, record->source, record->length, true, &source);
     if (error == 0)
-        error = check_end(record->destination_handle, record->destination, record->length, false,
-                          &destination);
+        error =
+            check_end(record->destination_handle, record->destination, record->length, false, &destination);
     if (error != 0) return fail(registers, error);
     if (!transfer(source, destination, record->length)) return fail(registers, xms_error_parity);
     succeed(registers);
@@ -171,21 +175,26 @@ XmsMultiplexResult xms_multiplex(uint16_t ax) {
 void xms_call(XmsRegisters& registers) {
     if (!installed()) return fail(registers, xms_error_not_implemented);
     switch (function_of(registers)) {
-    case 0x00: return report_version(registers);
-    case 0x08: return report_free(registers, largest_16_bit_kb);
-    case 0x09: return allocate(registers, low_word(registers.edx));
-    case 0x0A: return release(registers);
-    case 0x0B: return move(registers);
+    case 0x00:
+        return report_version(registers);
+    case 0x08:
+        return report_free(registers, largest_16_bit_kb);
+    case 0x09:
+        return allocate(registers, low_word(registers.edx));
+    case 0x0A:
+        return release(registers);
+    case 0x0B:
+        return move(registers);
     case 0x88:
         report_free(registers, UINT32_MAX);
-        registers.ecx = static_cast<uint32_t>(std::min<uint64_t>(0x100000 + driver().total_kb * 1024 - 1,
-                                                                 UINT32_MAX));
+        registers.ecx =
+            static_cast<uint32_t>(std::min<uint64_t>(0x100000 + driver().total_kb * 1024 - 1, UINT32_MAX));
         return;
-    case 0x89: return allocate(registers, registers.edx);
-    default: return fail(registers, xms_error_not_implemented);
+    case 0x89:
+        return allocate(registers, registers.edx);
+    default:
+        return fail(registers, xms_error_not_implemented);
     }
 }
 
-void xms_reset() {
-    driver() = Driver{};
-}
+void xms_reset() { driver() = Driver{}; }

@@ -8,9 +8,7 @@ namespace {
 
 constexpr size_t longest_directive = 32;
 
-bool one_of(char c, const char* set) {
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
+bool one_of(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 // A conversion after its '%': its text for snprintf (without length
 // modifiers), the conversion character (0 when malformed), and the width and
@@ -67,17 +65,19 @@ HeaderValue::Kind kind_of(char conversion) {
 
 int format_value(char* out, size_t room, const char* directive, const HeaderValue& value) {
     switch (value.kind) {
-    case HeaderValue::integer: return std::snprintf(out, room, directive, static_cast<int>(value.number));
-    case HeaderValue::real: return std::snprintf(out, room, directive, value.length);
-    case HeaderValue::text: return std::snprintf(out, room, directive, value.characters);
+    case HeaderValue::integer:
+        return std::snprintf(out, room, directive, static_cast<int>(value.number));
+    case HeaderValue::real:
+        return std::snprintf(out, room, directive, value.length);
+    case HeaderValue::text:
+        return std::snprintf(out, room, directive, value.characters);
     }
     return -1;
 }
 
 } // namespace
 
-bool format_header(const char* format, const HeaderValue* values, size_t count, char* out,
-                   size_t size) {
+bool format_header(const char* format, const HeaderValue* values, size_t count, char* out, size_t size) {
     if (size == 0) return false;
     size_t used = 0, next = 0;
     for (const char* p = format; *p != '\0';) {

@@ -18,5 +18,4 @@ struct HeaderValue {
 // conversion, a conversion without a value of its kind, or a result that
 // does not fit; a width or a number's precision that the rest of out cannot
 // hold is refused before anything is formatted.
-bool format_header(const char* format, const HeaderValue* values, size_t count, char* out,
-                   size_t size);
+bool format_header(const char* format, const HeaderValue* values, size_t count, char* out, size_t size);

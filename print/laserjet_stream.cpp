@@ -33,6 +33,4 @@ void laserjet_finish(const PrintJob& job) {
     send_byte(12);
 }
 
-void laserjet_abort() {
-    send_text("\033E");
-}
+void laserjet_abort() { send_text("\033E"); }

@@ -33,7 +33,8 @@ void put_line_end(char* text, size_t& used) {
 
 // One row of `count` values (value(i) for each), 32 to a line, each line and
 // the row ending "\r\n"; the lines go to the port in blocks of 64.
-template <typename Value> void send_hex_row(uint16_t count, Value value) {
+template <typename Value>
+void send_hex_row(uint16_t count, Value value) {
     char block[block_lines * line_chars];
     size_t used = 0;
     for (uint16_t i = 0; i < count; ++i) {

@@ -7,12 +7,10 @@ void make_print_levels(const uint8_t* palette, const uint8_t* tone_table, PrintL
     for (unsigned i = 0; i < 256; ++i) levels.of[i] = tone_table[luminance(palette + 3 * i)];
 }
 
-bool dithered_light(int x, int y, uint8_t level) {
-    return dither_threshold(x, y) < level / 4;
-}
+bool dithered_light(int x, int y, uint8_t level) { return dither_threshold(x, y) < level / 4; }
 
-void dither_row(const uint8_t* row, uint16_t width, uint16_t y, const PrintLevels& levels,
-                uint16_t dots, uint8_t* packed) {
+void dither_row(const uint8_t* row, uint16_t width, uint16_t y, const PrintLevels& levels, uint16_t dots,
+                uint8_t* packed) {
     const uint16_t bytes = packed_row_bytes(width);
     const uint16_t shown = width < dots ? width : dots;
     uint8_t threshold[8]; // the row's thresholds repeat every 8 columns

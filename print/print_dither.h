@@ -21,8 +21,8 @@ bool dithered_light(int x, int y, uint8_t level);
 // the bit of pixel x < dots is set when the pixel is light and clear when
 // it is dark; the bits of pixels from dots on and past the last pixel are
 // set (white, no ink).
-void dither_row(const uint8_t* row, uint16_t width, uint16_t y, const PrintLevels& levels,
-                uint16_t dots, uint8_t* packed);
+void dither_row(const uint8_t* row, uint16_t width, uint16_t y, const PrintLevels& levels, uint16_t dots,
+                uint8_t* packed);
 
 // Sets the bits past the last pixel of a packed row, so that they print white.
 void whiten_padding(uint8_t* packed, uint16_t width);

@@ -107,8 +107,7 @@ uint16_t print_job(uint16_t copies, const PrinterDriver* driver) {
         // A port that failed (or whose wait Esc broke) takes no cancel
         // sequence and no job end; a driver always gets its job end.
         const bool port_ok = printer_port_failure() == 0;
-        if (port_ok || job.kind == PrinterKind::driver)
-            finish_output(job, result != 0);
+        if (port_ok || job.kind == PrinterKind::driver) finish_output(job, result != 0);
     }
     const uint16_t port_result = printer_port_end();
     if (result == 0) result = port_result;

@@ -13,18 +13,28 @@ void send_number(const char* format, int value) {
 
 uint16_t start_output(PrintJob& job, const PrinterDriver* driver) {
     switch (job.kind) {
-    case PrinterKind::laserjet: laserjet_start(job); return 0;
-    case PrinterKind::postscript: return postscript_start(job) ? 0 : error_no_memory;
-    case PrinterKind::driver: break;
+    case PrinterKind::laserjet:
+        laserjet_start(job);
+        return 0;
+    case PrinterKind::postscript:
+        return postscript_start(job) ? 0 : error_no_memory;
+    case PrinterKind::driver:
+        break;
     }
     return driver_job_start(&job.driver, driver, job.picture, job.type, &config_block, job.palette);
 }
 
 void print_row(PrintJob& job, const uint8_t* row, uint16_t y) {
     switch (job.kind) {
-    case PrinterKind::laserjet: laserjet_row(job, row, y); break;
-    case PrinterKind::postscript: postscript_row(job, row); break;
-    case PrinterKind::driver: driver_job_row(&job.driver, row, y, job.tone); break;
+    case PrinterKind::laserjet:
+        laserjet_row(job, row, y);
+        break;
+    case PrinterKind::postscript:
+        postscript_row(job, row);
+        break;
+    case PrinterKind::driver:
+        driver_job_row(&job.driver, row, y, job.tone);
+        break;
     }
 }
 

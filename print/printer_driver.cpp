@@ -39,8 +39,7 @@ PrinterDriver* bind_driver(uint8_t* image, uint32_t object_size) {
 }
 
 void copy_mode_name(const char* name, size_t length, PrinterModeName out) {
-    const size_t kept =
-        length < KSTV_PRINTER_DRIVER_MODE_NAME ? length : KSTV_PRINTER_DRIVER_MODE_NAME;
+    const size_t kept = length < KSTV_PRINTER_DRIVER_MODE_NAME ? length : KSTV_PRINTER_DRIVER_MODE_NAME;
     memcpy(out, name, kept);
     out[kept] = '\0';
 }
@@ -49,8 +48,7 @@ void copy_mode_name(const char* name, size_t length, PrinterModeName out) {
 
 PrinterDriver* load_printer_driver() {
     ResourceEntry entry{};
-    if (!res_find_nth(resource_file, "PDRV", 0, &entry) ||
-        entry.length <= signature_size + header_size)
+    if (!res_find_nth(resource_file, "PDRV", 0, &entry) || entry.length <= signature_size + header_size)
         return nullptr;
     char signature[signature_size];
     if (!res_read(signature, resource_file, signature_size) ||

@@ -59,8 +59,8 @@ struct DriverJob {
 // begin_job is not called). config: the block whose settings the driver
 // is given.
 // palette: 768 bytes that must live until the job ends.
-uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture,
-                          uint16_t type, const ConfigBlock* config, const uint8_t* palette);
+uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture, uint16_t type,
+                          const ConfigBlock* config, const uint8_t* palette);
 // Hands picture row y (one palette index per pixel, width bytes) to the
 // driver: into the band (packed, or dithered through the tone table's 256
 // levels for deeper pictures), flushed when full or at the last row; or as

@@ -21,8 +21,7 @@ void put_rgb_row(DriverJob* job, const uint8_t* row) {
     if (row == nullptr) {
         whiten(job, job->row_bytes);
     } else {
-        for (uint32_t x = 0; x < job->width; ++x)
-            memcpy(job->buffer + 3 * x, job->palette + 3 * row[x], 3);
+        for (uint32_t x = 0; x < job->width; ++x) memcpy(job->buffer + 3 * x, job->palette + 3 * row[x], 3);
     }
     job->driver->output_band(job->buffer);
 }
@@ -46,8 +45,8 @@ void put_band_row(DriverJob* job, const uint8_t* row, uint16_t y, const uint8_t*
 
 } // namespace
 
-uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture,
-                          uint16_t type, const ConfigBlock* config, const uint8_t* palette) {
+uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bitmap* picture, uint16_t type,
+                          const ConfigBlock* config, const uint8_t* palette) {
     if (!serves_type(driver, type)) return error_bad_driver;
     const KstvPrinterImage& image = *driver->header;
     const bool rgb = image.output_kind >= KSTV_PRINTER_OUTPUT_RGB && picture->depth != 1;
@@ -65,8 +64,8 @@ uint16_t driver_job_start(DriverJob* job, const PrinterDriver* driver, const Bit
     if (job->buffer == nullptr) return error_no_memory;
     const KstvPrinterJobSettings settings = {config->printer_port};
     driver->begin_job(picture->width, picture->height,
-                      rgb ? picture->width : packed_row_bytes(picture->width), &settings, "",
-                      picture->depth, static_cast<uint16_t>(type - first_driver_printer_type));
+                      rgb ? picture->width : packed_row_bytes(picture->width), &settings, "", picture->depth,
+                      static_cast<uint16_t>(type - first_driver_printer_type));
     whiten(job, buffer_bytes(job));
     return 0;
 }

@@ -19,9 +19,7 @@ struct PortJob {
 PortJob job{};
 PrintDelay delay = host_delay_ms;
 
-uint8_t bios_port(uint16_t port) {
-    return port < printer_ports ? static_cast<uint8_t>(port) : printer_ports;
-}
+uint8_t bios_port(uint16_t port) { return port < printer_ports ? static_cast<uint8_t>(port) : printer_ports; }
 
 } // namespace
 
@@ -30,13 +28,9 @@ bool print_escape_pressed() {
     return operation_stopped();
 }
 
-void printer_port_begin(uint16_t port) {
-    job = {bios_port(port), 0};
-}
+void printer_port_begin(uint16_t port) { job = {bios_port(port), 0}; }
 
-uint16_t printer_port_failure() {
-    return job.failure;
-}
+uint16_t printer_port_failure() { return job.failure; }
 
 uint16_t printer_port_end() {
     const uint8_t status = bios_printer_end(job.port);
@@ -62,18 +56,10 @@ void send_block(const uint8_t* bytes, size_t length) {
         job.failure = port_bad_device;
 }
 
-void send_byte(uint8_t byte) {
-    send_block(&byte, 1);
-}
+void send_byte(uint8_t byte) { send_block(&byte, 1); }
 
-void send_text(const char* text) {
-    send_block(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
-}
+void send_text(const char* text) { send_block(reinterpret_cast<const uint8_t*>(text), std::strlen(text)); }
 
-void set_print_delay(PrintDelay replacement) {
-    delay = replacement != nullptr ? replacement : host_delay_ms;
-}
+void set_print_delay(PrintDelay replacement) { delay = replacement != nullptr ? replacement : host_delay_ms; }
 
-void print_pause(uint32_t milliseconds) {
-    delay(milliseconds);
-}
+void print_pause(uint32_t milliseconds) { delay(milliseconds); }

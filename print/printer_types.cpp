@@ -11,10 +11,10 @@ struct BuiltinType {
 };
 
 constexpr BuiltinType builtin[builtin_printer_types] = {
-    {"LaserJet 75 DPI", "\033*t75R", 0},    {"LaserJet 100 DPI", "\033*t100R", 0},
-    {"LaserJet 150 DPI", "\033*t150R", 0},  {"LaserJet 300 DPI", "\033*t300R", 0},
-    {"PostScript 75 DPI", nullptr, 1.04},   {"PostScript 100 DPI", nullptr, 1.39},
-    {"PostScript 150 DPI", nullptr, 2.08},  {"PostScript 300 DPI", nullptr, 4.16},
+    {"LaserJet 75 DPI", "\033*t75R", 0},   {"LaserJet 100 DPI", "\033*t100R", 0},
+    {"LaserJet 150 DPI", "\033*t150R", 0}, {"LaserJet 300 DPI", "\033*t300R", 0},
+    {"PostScript 75 DPI", nullptr, 1.04},  {"PostScript 100 DPI", nullptr, 1.39},
+    {"PostScript 150 DPI", nullptr, 2.08}, {"PostScript 300 DPI", nullptr, 4.16},
 };
 
 constexpr uint16_t laserjet_types = 4;

@@ -7,13 +7,13 @@
 
 #pragma pack(push, 1)
 struct ConfigBlock {
-    char tag[4];               // "KSTv", no terminator
+    char tag[4]; // "KSTv", no terminator
     uint16_t version_major;
     uint16_t version_minor;
-    uint16_t version_letter;   // a character code
-    uint16_t printer_port;     // 0 LPT1, 1 LPT2, 2 LPT3
-    uint16_t reserved_12;      // no reader or writer
-    uint16_t image_memory;     // 1 DOS, 2 XMS, 3 EMS
+    uint16_t version_letter; // a character code
+    uint16_t printer_port;   // 0 LPT1, 1 LPT2, 2 LPT3
+    uint16_t reserved_12;    // no reader or writer
+    uint16_t image_memory;   // 1 DOS, 2 XMS, 3 EMS
     uint16_t default_printer;
     uint16_t small_airbrush;
     uint16_t large_airbrush;

@@ -22,8 +22,7 @@ bool read_whole_file(DosHandle file, std::vector<unsigned char>* bytes) {
 }
 
 bool has_program_version(const ConfigBlock& block) {
-    return block.version_major == config_version_major &&
-           block.version_minor == config_version_minor &&
+    return block.version_major == config_version_major && block.version_minor == config_version_minor &&
            block.version_letter == config_version_letter;
 }
 

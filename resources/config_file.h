@@ -7,9 +7,9 @@
 #include "platform/dos_file.h"
 
 enum class ConfigLocate : uint8_t {
-    found,            // tag and version match
-    no_block,         // no tag in the file
-    wrong_version,    // a tag, but no block of this program's version
+    found,         // tag and version match
+    no_block,      // no tag in the file
+    wrong_version, // a tag, but no block of this program's version
     read_error,
 };
 

@@ -13,7 +13,7 @@ void ensure_loaded() {
     if (!loaded) reset_messages();
 }
 
-constexpr uint16_t first_file_error = 84;  // codes 1 to 13
+constexpr uint16_t first_file_error = 84; // codes 1 to 13
 constexpr uint16_t last_plain_code = 13;
 constexpr uint16_t first_extended_code = 0x4000;
 constexpr uint16_t first_extended_slot = 97; // codes 0x4000 to 0x4002

@@ -14,8 +14,7 @@ bool find_wanted(DosHandle handle, const OneEntryWanted& wanted, ResourceEntry* 
 }
 
 bool length_fits(const OneEntryWanted& wanted, uint16_t length) {
-    return wanted.rule == OneEntryLength::exact ? length == wanted.length
-                                                : length >= wanted.length;
+    return wanted.rule == OneEntryLength::exact ? length == wanted.length : length >= wanted.length;
 }
 
 struct EntryFile {
@@ -37,8 +36,8 @@ bool write_entry_file(const char* temporary, void* context) {
 
 } // namespace
 
-bool write_one_entry_file(const char* path, const char* description, const char* type,
-                          uint16_t length, const void* data) {
+bool write_one_entry_file(const char* path, const char* description, const char* type, uint16_t length,
+                          const void* data) {
     EntryFile file{description, type, length, data};
     return write_replacing(path, write_entry_file, &file) == ReplacingWrite::done;
 }

@@ -26,8 +26,8 @@ struct OneEntryWanted {
 // Makes the file with the description and the entry as id 0, through a
 // temporary file that replaces one of that name only when complete. False
 // when anything failed; an existing file then stays as it was.
-bool write_one_entry_file(const char* path, const char* description, const char* type,
-                          uint16_t length, const void* data);
+bool write_one_entry_file(const char* path, const char* description, const char* type, uint16_t length,
+                          const void* data);
 
 // Reads the wanted entry's first `wanted.length` bytes into `into`. False
 // when the file does not open, holds no such entry or the read fails; then

@@ -38,9 +38,7 @@ bool write_header(DosHandle handle, const ResourceHeader& header) {
            file_write(handle, &header, resource_header_size) == resource_header_size;
 }
 
-bool same_type(const ResourceEntry& entry, const char* type) {
-    return std::memcmp(entry.type, type, 4) == 0;
-}
+bool same_type(const ResourceEntry& entry, const char* type) { return std::memcmp(entry.type, type, 4) == 0; }
 
 // Walks the counted entries from the first; stops with the file at the data
 // of the first entry for which wanted() holds. Without a match, and when
@@ -143,15 +141,15 @@ bool res_enumerate(DosHandle handle, ResourceVisitor visit, void* context) {
     return true;
 }
 
-bool res_append(DosHandle handle, const char* type, uint32_t id, uint16_t length,
-                const void* data) {
+bool res_append(DosHandle handle, const char* type, uint32_t id, uint16_t length, const void* data) {
     if (id == resource_any_id) return false;
     ResourceHeader header{};
     // A full count would wrap to 0 and lose every entry.
     if (!read_header(handle, &header) || header.count == UINT16_MAX) return false;
     ResourceEntry entry{};
     int64_t end = -1;
-    walk_entries(handle, &entry, [](const ResourceEntry&) { return false; }, &end);
+    walk_entries(
+        handle, &entry, [](const ResourceEntry&) { return false; }, &end);
     if (end < 0 || file_seek(handle, end, dos_seek_start) != end) return false;
 
     ResourceEntry added{};
@@ -202,8 +200,8 @@ bool res_delete(DosHandle handle, const ResourceEntry& entry) {
 
 void* res_load(const char* type, uint32_t id, DosHandle handle, uint16_t* length) {
     ResourceEntry entry{};
-    const bool found = id == resource_any_id ? res_find_nth(handle, type, 0, &entry)
-                                             : res_find(handle, type, id, &entry);
+    const bool found =
+        id == resource_any_id ? res_find_nth(handle, type, 0, &entry) : res_find(handle, type, id, &entry);
     if (!found) return nullptr;
     // One byte at least, so that an empty entry still loads.
     void* buffer = dos_alloc(std::max<size_t>(entry.length, 1));

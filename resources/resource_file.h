@@ -28,8 +28,7 @@ static_assert(sizeof(ResourceHeader) == resource_header_size);
 static_assert(sizeof(ResourceEntry) == resource_entry_size);
 
 // Called for each entry with the file positioned at its data; false stops.
-using ResourceVisitor = bool (*)(const ResourceEntry& entry, DosHandle handle, uint16_t index,
-                                 void* context);
+using ResourceVisitor = bool (*)(const ResourceEntry& entry, DosHandle handle, uint16_t index, void* context);
 
 bool res_create(const char* path, const char* description);
 // Opens for reading and writing, or for reading only where the file may not
@@ -42,8 +41,7 @@ bool res_find_nth(DosHandle handle, const char* type, uint16_t n, ResourceEntry*
 uint16_t res_count(DosHandle handle, const char* type);
 uint32_t res_first_free_id(DosHandle handle, const char* type);
 bool res_enumerate(DosHandle handle, ResourceVisitor visit, void* context);
-bool res_append(DosHandle handle, const char* type, uint32_t id, uint16_t length,
-                const void* data);
+bool res_append(DosHandle handle, const char* type, uint32_t id, uint16_t length, const void* data);
 bool res_delete(DosHandle handle, const ResourceEntry& entry);
 // Allocates (through the DOS memory layer) and reads the data of an entry;
 // the caller frees it with dos_free. *length receives the data length.

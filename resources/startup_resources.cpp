@@ -6,8 +6,8 @@
 #include "resources/font_layout.h"
 #include "resources/resource_file.h"
 
-StartupResources startup_resources = {nullptr, nullptr, {}, {}, 0, false, {}, {}, 0,
-                                      nullptr, {}, {}, startup_no_about_picture};
+StartupResources startup_resources = {
+    nullptr, nullptr, {}, {}, 0, false, {}, {}, 0, nullptr, {}, {}, startup_no_about_picture};
 
 namespace {
 
@@ -19,9 +19,7 @@ constexpr uint16_t format_extension_at = 46;
 constexpr uint16_t format_name_at = 50;
 constexpr uint16_t icon_header_size = 4;
 
-bool is_type(const ResourceEntry& entry, const char* type) {
-    return std::memcmp(entry.type, type, 4) == 0;
-}
+bool is_type(const ResourceEntry& entry, const char* type) { return std::memcmp(entry.type, type, 4) == 0; }
 
 // Allocates the entry's length and reads it whole; null on failure.
 uint8_t* read_whole(const ResourceEntry& entry, DosHandle handle) {
@@ -56,9 +54,9 @@ void load_driver(const ResourceEntry& entry, DosHandle handle, StartupResources&
         dos_free(block);
         return;
     }
-    LoadedPart* part = part_load(block + driver_header_size, rest - driver_header_size,
-                                 kstv_part_screen_driver, KSTV_SCREEN_DRIVER_ENTRY_COUNT, block,
-                                 driver_header_size);
+    LoadedPart* part =
+        part_load(block + driver_header_size, rest - driver_header_size, kstv_part_screen_driver,
+                  KSTV_SCREEN_DRIVER_ENTRY_COUNT, block, driver_header_size);
     if (part == nullptr) {
         dos_free(block);
         return;
@@ -99,8 +97,7 @@ void load_format(const ResourceEntry& entry, DosHandle handle, StartupResources&
     uint8_t signature[format_signature_size];
     uint8_t header[format_header_size];
     if (!res_read(signature, handle, sizeof signature) ||
-        std::memcmp(signature, "QUILIFMT", sizeof signature) != 0 ||
-        !res_read(header, handle, sizeof header))
+        std::memcmp(signature, "QUILIFMT", sizeof signature) != 0 || !res_read(header, handle, sizeof header))
         return;
     StartupFormat& format = found.formats[found.format_count++];
     copy_terminated(format.name, header + format_name_at, sizeof format.name);
@@ -153,14 +150,22 @@ void load_text(const ResourceEntry& entry, DosHandle handle, StartupResources& f
 
 bool visit(const ResourceEntry& entry, DosHandle handle, uint16_t, void* context) {
     auto& found = *static_cast<StartupResources*>(context);
-    if (is_type(entry, "VGAD")) load_driver(entry, handle, found);
-    else if (is_type(entry, "ICON")) load_icon(entry, handle, found);
-    else if (is_type(entry, "IFMT")) load_format(entry, handle, found);
-    else if (is_type(entry, "BRSH")) load_brushes(entry, handle, found);
-    else if (is_type(entry, "MENU")) load_menu(entry, handle, found);
-    else if (is_type(entry, "FONT")) count_font(entry, handle, found);
-    else if (is_type(entry, "TEXT")) load_text(entry, handle, found);
-    else if (is_type(entry, "UNI_")) found.about_picture_id = entry.id;
+    if (is_type(entry, "VGAD"))
+        load_driver(entry, handle, found);
+    else if (is_type(entry, "ICON"))
+        load_icon(entry, handle, found);
+    else if (is_type(entry, "IFMT"))
+        load_format(entry, handle, found);
+    else if (is_type(entry, "BRSH"))
+        load_brushes(entry, handle, found);
+    else if (is_type(entry, "MENU"))
+        load_menu(entry, handle, found);
+    else if (is_type(entry, "FONT"))
+        count_font(entry, handle, found);
+    else if (is_type(entry, "TEXT"))
+        load_text(entry, handle, found);
+    else if (is_type(entry, "UNI_"))
+        found.about_picture_id = entry.id;
     return true;
 }
 

@@ -21,8 +21,8 @@ constexpr uint16_t startup_text_entry_size = 43;
 constexpr uint32_t startup_no_about_picture = 0xFFFFFFFF;
 
 struct StartupFormat {
-    char name[25];      // from byte 50 of the module header, NUL-terminated
-    char extension[4];  // from byte 46, NUL-terminated
+    char name[25];        // from byte 50 of the module header, NUL-terminated
+    char extension[4];    // from byte 46, NUL-terminated
     uint16_t resource_id; // low 16 bits of the entry's id
 };
 

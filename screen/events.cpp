@@ -30,8 +30,7 @@ uint16_t get_event(Point& point) {
 }
 
 bool point_in_rect(Point point, Rect rect) {
-    return rect.left <= point.x && point.x < rect.right && rect.top <= point.y &&
-           point.y < rect.bottom;
+    return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
 }
 
 void set_rect(Rect& rect, int16_t left, int16_t top, int16_t right, int16_t bottom) {

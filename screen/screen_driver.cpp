@@ -4,7 +4,8 @@ ScreenDriver screen_driver = {};
 
 namespace {
 
-template <typename Entry> void bind(Entry& slot, const LoadedPart* part, KstvScreenEntry k) {
+template <typename Entry>
+void bind(Entry& slot, const LoadedPart* part, KstvScreenEntry k) {
     slot = reinterpret_cast<Entry>(part_entry(part, static_cast<uint16_t>(k)));
 }
 

@@ -14,7 +14,8 @@ constexpr int check_size = 10;
 using Rows = std::array<uint16_t, arrow_size>;
 
 // An icon of `size` pixels whose rows (at most 16 pixels) are words.
-template <int Size> constexpr auto make_icon(const std::array<uint16_t, Size>& rows) {
+template <int Size>
+constexpr auto make_icon(const std::array<uint16_t, Size>& rows) {
     std::array<uint8_t, 4 + Size * 2> icon{};
     icon[0] = icon[2] = static_cast<uint8_t>(Size - 1);
     for (int r = 0; r < Size; ++r) {
@@ -24,12 +25,11 @@ template <int Size> constexpr auto make_icon(const std::array<uint16_t, Size>& r
     return icon;
 }
 
-constexpr bool pixel(const Rows& rows, int row, int column) {
-    return (rows[row] & (0x8000 >> column)) != 0;
-}
+constexpr bool pixel(const Rows& rows, int row, int column) { return (rows[row] & (0x8000 >> column)) != 0; }
 
 // Builds rows whose pixel (r, c) is the up arrow's pixel at source(r, c).
-template <typename Source> constexpr Rows transform(const Rows& up, Source source) {
+template <typename Source>
+constexpr Rows transform(const Rows& up, Source source) {
     Rows out{};
     for (int r = 0; r < arrow_size; ++r)
         for (int c = 0; c < arrow_size; ++c) {
@@ -45,21 +45,19 @@ struct Cell {
 
 constexpr Rows up_rows = {0xFFFF, 0x8001, 0x8001, 0x8001, 0x8181, 0x8181, 0x83C1, 0x83C1,
                           0x87E1, 0x87E1, 0x8FF1, 0x8FF1, 0x8001, 0x8001, 0x8001, 0xFFFF};
-constexpr Rows down_rows =
-    transform(up_rows, [](int r, int c) { return Cell{arrow_size - 1 - r, c}; });
+constexpr Rows down_rows = transform(up_rows, [](int r, int c) { return Cell{arrow_size - 1 - r, c}; });
 constexpr Rows left_rows = transform(up_rows, [](int r, int c) { return Cell{c, r}; });
-constexpr Rows right_rows =
-    transform(up_rows, [](int r, int c) { return Cell{arrow_size - 1 - c, r}; });
+constexpr Rows right_rows = transform(up_rows, [](int r, int c) { return Cell{arrow_size - 1 - c, r}; });
 
 constexpr auto up_icon = make_icon<arrow_size>(up_rows);
 constexpr auto down_icon = make_icon<arrow_size>(down_rows);
 constexpr auto left_icon = make_icon<arrow_size>(left_rows);
 constexpr auto right_icon = make_icon<arrow_size>(right_rows);
 
-constexpr auto check_icon = make_icon<check_size>(
-    {0x0000, 0x0000, 0x00C0, 0x0180, 0x2300, 0x6600, 0x6C00, 0x7800, 0x7000, 0x6000});
-constexpr auto pressed_check_icon = make_icon<check_size>(
-    {0xFFC0, 0xFFC0, 0xFF00, 0xFE40, 0xDCC0, 0x99C0, 0x93C0, 0x87C0, 0x8FC0, 0x9FC0});
+constexpr auto check_icon =
+    make_icon<check_size>({0x0000, 0x0000, 0x00C0, 0x0180, 0x2300, 0x6600, 0x6C00, 0x7800, 0x7000, 0x6000});
+constexpr auto pressed_check_icon =
+    make_icon<check_size>({0xFFC0, 0xFFC0, 0xFF00, 0xFE40, 0xDCC0, 0x99C0, 0x93C0, 0x87C0, 0x8FC0, 0x9FC0});
 
 } // namespace
 

@@ -13,8 +13,7 @@ constexpr int label_x = 8;
 constexpr int label_y = 4;
 
 void draw_label_on_face(const Button& b, uint16_t colour) {
-    screen_driver.draw_text(at(b.rect.left, label_x), at(b.rect.top, label_y), colour,
-                            ui_grey(), b.label);
+    screen_driver.draw_text(at(b.rect.left, label_x), at(b.rect.top, label_y), colour, ui_grey(), b.label);
 }
 
 } // namespace
@@ -43,8 +42,7 @@ void add_button_row(WindowRecord& window, const Rect& frame, std::initializer_li
 void draw_button(const Button& record) {
     const PointerHidden hidden;
     const ScreenDriver& s = screen_driver;
-    const int16_t l = record.rect.left, t = record.rect.top, r = record.rect.right,
-                  b = record.rect.bottom;
+    const int16_t l = record.rect.left, t = record.rect.top, r = record.rect.right, b = record.rect.bottom;
     s.draw_line(at(l, 1), t, at(r, -1), t, ui_black());
     s.draw_line(l, at(t, 1), l, at(b, -1), ui_black());
     s.draw_line(r, at(t, 1), r, at(b, -1), ui_black());
@@ -60,9 +58,8 @@ void press_button(Button* record) {
     }
     {
         const PointerHidden hidden;
-        screen_driver.fill_rect(at(record->rect.left, 1), at(record->rect.top, 1),
-                                at(record->rect.right, -1), at(record->rect.bottom, -1),
-                                ui_grey());
+        screen_driver.fill_rect(at(record->rect.left, 1), at(record->rect.top, 1), at(record->rect.right, -1),
+                                at(record->rect.bottom, -1), ui_grey());
         draw_label_on_face(*record, ui_black());
     }
     wait_for_release();

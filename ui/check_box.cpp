@@ -13,8 +13,7 @@ constexpr int edge = 13; // the box's edges
 
 // The 14-pixel box: its face, then the top and left edges in one colour and
 // the bottom and right edges in another, grey at the two remaining corners.
-void draw_box(int16_t left, int16_t top, uint16_t face_colour, uint16_t top_left,
-              uint16_t bottom_right) {
+void draw_box(int16_t left, int16_t top, uint16_t face_colour, uint16_t top_left, uint16_t bottom_right) {
     const ScreenDriver& driver = screen_driver;
     driver.fill_rect(left, top, at(left, face), at(top, face), face_colour);
     driver.draw_line(left, top, at(left, edge), top, top_left);
@@ -27,8 +26,8 @@ void draw_box(int16_t left, int16_t top, uint16_t face_colour, uint16_t top_left
 
 } // namespace
 
-void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y,
-                   const char* label, uint8_t checked, uint16_t enabled) {
+void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y, const char* label,
+                   uint8_t checked, uint16_t enabled) {
     append_control(window, record.head, kind_check_box);
     record.x = x;
     record.y = y;
@@ -46,8 +45,8 @@ void draw_check_box(const CheckBox& record) {
     {
         const PointerHidden hidden;
         draw_box(left, top, enabled ? ui_light_grey() : ui_grey(), ui_white(), ui_dark_grey());
-        screen_driver.draw_text(at(left, 29), at(top, 3), enabled ? ui_black() : ui_grey(),
-                                ui_light_grey(), record.label);
+        screen_driver.draw_text(at(left, 29), at(top, 3), enabled ? ui_black() : ui_grey(), ui_light_grey(),
+                                record.label);
     }
     if (record.checked != 0 && enabled)
         draw_rendering(at(left, 1), at(top, 1), icon_on_face(check_mark_icon), kstv_raster_copy);
@@ -63,8 +62,7 @@ void press_check_box(const CheckBox& record) {
         draw_box(left, top, ui_grey(), ui_dark_grey(), ui_white());
     }
     if (record.checked != 0 && is_enabled(record.enabled))
-        draw_rendering(at(left, 1), at(top, 1), icon_plain(pressed_check_mark_icon),
-                       kstv_raster_or);
+        draw_rendering(at(left, 1), at(top, 1), icon_plain(pressed_check_mark_icon), kstv_raster_or);
     wait_for_release();
     draw_check_box(record);
 }

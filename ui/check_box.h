@@ -5,8 +5,8 @@
 
 #include "ui/controls.h"
 
-void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y,
-                   const char* label, uint8_t checked, uint16_t enabled);
+void add_check_box(WindowRecord& window, CheckBox& record, int16_t x, int16_t y, const char* label,
+                   uint8_t checked, uint16_t enabled);
 void draw_check_box(const CheckBox& record);
 // When the pointer is inside the box or its label: shows the box sunken
 // until release, then draws it again. The checked state is the dialog's.

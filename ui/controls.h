@@ -42,7 +42,7 @@ struct Control {
 
 struct WindowRecord {
     Control head;
-    Rect saved;       // frame and shadow, the area the background came from
+    Rect saved;          // frame and shadow, the area the background came from
     uint8_t* background; // screen image (dos_alloc), null when nothing is saved
 };
 

@@ -5,8 +5,8 @@
 #include "screen/coordinate.h"
 #include "ui/drawing.h"
 
-void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t y,
-                    int16_t capacity, char* text, KeyFilter filter, uint16_t enabled) {
+void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t y, int16_t capacity,
+                    char* text, KeyFilter filter, uint16_t enabled) {
     append_control(window, record.head, kind_edit_field);
     record.x = x;
     record.y = y;

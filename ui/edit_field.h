@@ -7,8 +7,8 @@
 #include "ui/controls.h"
 
 // Caret 0, no focus; draws the field.
-void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t y,
-                    int16_t capacity, char* text, KeyFilter filter, uint16_t enabled);
+void add_edit_field(WindowRecord& window, EditField& record, int16_t x, int16_t y, int16_t capacity,
+                    char* text, KeyFilter filter, uint16_t enabled);
 // The text in a white framed box; the caret while the field is enabled and
 // has the focus.
 void draw_edit_field(const EditField& record);

@@ -9,14 +9,14 @@ constexpr uint16_t first_printable = 32;
 constexpr uint16_t first_unprintable = 127;
 
 // Removes the character at `at` (the rest, NUL included, moves left).
-void remove_at(char* text, size_t length, size_t at) {
-    std::memmove(text + at, text + at + 1, length - at);
-}
+void remove_at(char* text, size_t length, size_t at) { std::memmove(text + at, text + at + 1, length - at); }
 
 // The character a key inserts, 0 when none.
 uint16_t inserted(const EditField& record, uint16_t key) {
-    if (record.filter != nullptr) key = record.filter(key);
-    else if (key < first_printable || key >= first_unprintable) key = 0;
+    if (record.filter != nullptr)
+        key = record.filter(key);
+    else if (key < first_printable || key >= first_unprintable)
+        key = 0;
     return key <= 0xFF ? key : 0;
 }
 
@@ -34,8 +34,12 @@ void edit_field_key(EditField& record, uint16_t key) {
         c = 0;
         text[0] = '\0';
         break;
-    case key_home: c = 0; break;
-    case key_end: c = n; break;
+    case key_home:
+        c = 0;
+        break;
+    case key_end:
+        c = n;
+        break;
     case key_left:
         if (c > 0) --c;
         break;

@@ -77,12 +77,11 @@ struct Selector {
         add_button(window, cancel, message(msg_cancel), control_enabled);
         add_text_box(window, path_box, at(x, 8), at(y, 8), path_box_width,
                      selector_path_tail(path, path_box_width), 0);
-        add_edit_field(window, name_field, at(x, 184), at(y, 35), file_selector_field_capacity,
-                       name, file_name_filter, control_enabled);
+        add_edit_field(window, name_field, at(x, 184), at(y, 35), file_selector_field_capacity, name,
+                       file_name_filter, control_enabled);
         add_list(window, list, at(x, 8), at(y, 34), list_width, list_rows, 0, 0, nullptr);
         add_vscroll(window, bar, list.rect.right, list.rect.top,
-                    static_cast<int16_t>(list.rect.bottom - list.rect.top), 0, 0, 0,
-                    control_shown_disabled);
+                    static_cast<int16_t>(list.rect.bottom - list.rect.top), 0, 0, 0, control_shown_disabled);
     }
 
     void show_listing(const SelectorListing& listing) {
@@ -182,8 +181,7 @@ bool is_move(const char* name) { return name[0] == '\\' || name[0] == '['; }
 
 bool drive_fails(uint8_t drive) { return !dos_drive_ready(drive); }
 
-char file_select(char* path, char* name, int16_t x, int16_t y, const char* drives,
-                 FileNameFilter filter) {
+char file_select(char* path, char* name, int16_t x, int16_t y, const char* drives, FileNameFilter filter) {
     name[0] = '\0';
     Selector selector{};
     selector.path = path;

@@ -23,8 +23,7 @@ using FileNameFilter = bool (*)(const char* name);
 // user cancelled (the name is then empty) or the window could not be
 // opened. The path is left on the directory the user ended in, with the
 // same pattern.
-char file_select(char* path, char* name, int16_t x, int16_t y, const char* drives,
-                 FileNameFilter filter);
+char file_select(char* path, char* name, int16_t x, int16_t y, const char* drives, FileNameFilter filter);
 
 // The drive test before moving onto a drive (0 for A:): true when it cannot
 // be read.

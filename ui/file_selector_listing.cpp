@@ -14,7 +14,8 @@ namespace {
 constexpr int entry_limit = INT16_MAX;
 
 // Runs a search and hands each entry's name to `take` until it says stop.
-template <typename Take> void search(const std::string& pattern, uint8_t attributes, Take take) {
+template <typename Take>
+void search(const std::string& pattern, uint8_t attributes, Take take) {
     DosFindData found{};
     bool more = dos_find_first(pattern.c_str(), attributes, &found);
     while (more) {
@@ -67,21 +68,19 @@ SelectorListing list_selector_folder(const char* path, const char* drives, FileN
     if (total > entry_limit) total = entry_limit;
     if (total == 0) return {nullptr, 0};
 
-    Filling filling{static_cast<char*>(dos_alloc(static_cast<size_t>(total) * selector_entry_size)),
-                    total, 0};
+    Filling filling{static_cast<char*>(dos_alloc(static_cast<size_t>(total) * selector_entry_size)), total,
+                    0};
     if (filling.entries == nullptr) return {nullptr, 0};
     for (int i = 0; i < drive_count; ++i) {
         const char letter[2] = {drives[i], '\0'};
         filling.add("[ %s ]", letter);
     }
-    search(path, 0, [&](const DosFindData& found) {
-        return !wanted(found) || filling.add("%s", found.name);
-    });
+    search(path, 0,
+           [&](const DosFindData& found) { return !wanted(found) || filling.add("%s", found.name); });
     search(every, dos_attr_directory, [&](const DosFindData& found) {
         return !is_listed_directory(found) || filling.add("\\%s", found.name);
     });
-    std::qsort(filling.entries, static_cast<size_t>(filling.count), selector_entry_size,
-               compare_entries);
+    std::qsort(filling.entries, static_cast<size_t>(filling.count), selector_entry_size, compare_entries);
     return {filling.entries, static_cast<int16_t>(filling.count)};
 }
 

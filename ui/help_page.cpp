@@ -115,8 +115,7 @@ bool help_layout(HelpPage& page, Rect area) {
             ++pos;
             ++line;
             used = 0;
-            if (line_height * line >= height)
-                return pos >= page.length || page.data[pos] == help_end;
+            if (line_height * line >= height) return pos >= page.length || page.data[pos] == help_end;
             continue;
         }
         Word w{};

@@ -101,8 +101,7 @@ void help_viewer() {
     button_rect(viewer.done.rect, message(msg_done), 16, button_y);
     button_rect(viewer.previous.rect, message(msg_previous), at(viewer.done.rect.right + button_gap),
                 button_y);
-    button_rect(viewer.index.rect, message(msg_index), at(viewer.previous.rect.right + button_gap),
-                button_y);
+    button_rect(viewer.index.rect, message(msg_index), at(viewer.previous.rect.right + button_gap), button_y);
     add_button(viewer.window, viewer.done, message(msg_done), control_enabled);
     add_button(viewer.window, viewer.previous, message(msg_previous), control_shown_disabled);
     add_button(viewer.window, viewer.index, message(msg_index), control_shown_disabled);

@@ -17,7 +17,7 @@ uint16_t hit_test(Point point, WindowRecord& window);
 
 Button* find_button(Point point, WindowRecord& window);
 IconButton* find_icon_button(Point point, WindowRecord& window);
-List* find_list(Point point, WindowRecord& window); // lists have no enabled flag
+List* find_list(Point point, WindowRecord& window);            // lists have no enabled flag
 ScrollBar* find_scroll_bar(Point point, WindowRecord& window); // either direction
 CheckBox* find_check_box(Point point, WindowRecord& window);
 EditField* find_edit_field(Point point, WindowRecord& window);

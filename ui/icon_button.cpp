@@ -3,9 +3,8 @@
 #include "ui/drawing.h"
 #include "ui/icons.h"
 
-bool add_icon_button(WindowRecord& window, IconButton& record, int16_t x, int16_t y,
-                     const uint8_t* icon, uint8_t selected, IconAction action, uint16_t enabled,
-                     uint16_t flat) {
+bool add_icon_button(WindowRecord& window, IconButton& record, int16_t x, int16_t y, const uint8_t* icon,
+                     uint8_t selected, IconAction action, uint16_t enabled, uint16_t flat) {
     append_control(window, record.head, kind_icon_button);
     record.x = x;
     record.y = y;

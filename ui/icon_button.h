@@ -6,9 +6,8 @@
 #include "ui/controls.h"
 
 // Appends and draws; returns the result of the draw.
-bool add_icon_button(WindowRecord& window, IconButton& record, int16_t x, int16_t y,
-                     const uint8_t* icon, uint8_t selected, IconAction action, uint16_t enabled,
-                     uint16_t flat);
+bool add_icon_button(WindowRecord& window, IconButton& record, int16_t x, int16_t y, const uint8_t* icon,
+                     uint8_t selected, IconAction action, uint16_t enabled, uint16_t flat);
 // Flat icons are drawn plain, inverted when selected or shown disabled;
 // others raised, or pressed when selected. False (after a beep) when the
 // rendering could not be made.

@@ -30,7 +30,8 @@ uint16_t face_pixel(const Face& face, int s, int i, int j) {
     return face.middle;
 }
 
-template <typename Colour> uint8_t* render(const uint8_t* icon, Colour colour) {
+template <typename Colour>
+uint8_t* render(const uint8_t* icon, Colour colour) {
     const int n = icon_size(icon);
     auto* image = static_cast<uint8_t*>(dos_alloc(4 + size_t(n) * size_t(n)));
     if (image == nullptr) return nullptr;
@@ -43,9 +44,7 @@ template <typename Colour> uint8_t* render(const uint8_t* icon, Colour colour) {
 
 uint8_t* render_face(const uint8_t* icon, const Face& face) {
     const int s = icon_size(icon) - 1;
-    return render(icon, [&](bool set, int i, int j) {
-        return set ? face.set : face_pixel(face, s, i, j);
-    });
+    return render(icon, [&](bool set, int i, int j) { return set ? face.set : face_pixel(face, s, i, j); });
 }
 
 uint8_t* render_two(const uint8_t* icon, uint16_t set_colour, uint16_t clear_colour) {

@@ -6,10 +6,10 @@
 
 // Renderings: a new screen image of the icon's size (dos_alloc, freed by
 // the caller with dos_free), or null when memory is short.
-uint8_t* icon_plain(const uint8_t* icon);    // set black, clear white
-uint8_t* icon_on_face(const uint8_t* icon);  // set black, clear light grey
-uint8_t* icon_raised(const uint8_t* icon);   // on a raised 3-D face
-uint8_t* icon_pressed(const uint8_t* icon);  // on a pressed 3-D face
+uint8_t* icon_plain(const uint8_t* icon);   // set black, clear white
+uint8_t* icon_on_face(const uint8_t* icon); // set black, clear light grey
+uint8_t* icon_raised(const uint8_t* icon);  // on a raised 3-D face
+uint8_t* icon_pressed(const uint8_t* icon); // on a pressed 3-D face
 
 // Inverts every bit of the icon's rows in place.
 void invert_icon(uint8_t* icon);

@@ -14,7 +14,6 @@ void add_label(WindowRecord& window, Label& record, int16_t x, int16_t y, const 
 
 void draw_label(const Label& record) {
     const PointerHidden hidden;
-    screen_driver.draw_text(record.x, record.y,
-                            is_enabled(record.enabled) ? ui_black() : ui_grey(), ui_light_grey(),
-                            record.text);
+    screen_driver.draw_text(record.x, record.y, is_enabled(record.enabled) ? ui_black() : ui_grey(),
+                            ui_light_grey(), record.text);
 }

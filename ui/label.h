@@ -4,6 +4,5 @@
 
 #include "ui/controls.h"
 
-void add_label(WindowRecord& window, Label& record, int16_t x, int16_t y, const char* text,
-               uint16_t enabled);
+void add_label(WindowRecord& window, Label& record, int16_t x, int16_t y, const char* text, uint16_t enabled);
 void draw_label(const Label& record);

@@ -15,8 +15,8 @@ const char* item(const List& record, int index) {
 
 } // namespace
 
-void add_list(WindowRecord& window, List& record, int16_t x, int16_t y, int16_t width,
-              int16_t rows, int16_t count, int16_t first, const char* items) {
+void add_list(WindowRecord& window, List& record, int16_t x, int16_t y, int16_t width, int16_t rows,
+              int16_t count, int16_t first, const char* items) {
     append_control(window, record.head, kind_list);
     record.x = x;
     record.y = y;
@@ -24,8 +24,7 @@ void add_list(WindowRecord& window, List& record, int16_t x, int16_t y, int16_t 
     record.rows = rows;
     record.count = count;
     record.first = first;
-    set_rect(record.rect, at(x, -2), at(y, -2), at(x, 8 * width + 18),
-             at(y, row_height * rows + 2));
+    set_rect(record.rect, at(x, -2), at(y, -2), at(x, 8 * width + 18), at(y, row_height * rows + 2));
     record.items = items;
     draw_list(record);
 }
@@ -48,8 +47,7 @@ bool click_list(const List& record, char* out) {
     if (!point_in_rect({xy[0], xy[1]}, record.rect)) return false;
     const int row = (xy[1] - record.rect.top) / row_height;
     const int index = record.first + row;
-    if (record.items == nullptr || row >= record.rows || index < 0 || index >= record.count)
-        return false;
+    if (record.items == nullptr || row >= record.rows || index < 0 || index >= record.count) return false;
     const Rect& r = record.rect;
     const auto band_top = at(r.top, row_height * row + 1);
     const auto band_bottom = at(r.top, row_height * row + 13);

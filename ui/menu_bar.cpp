@@ -15,8 +15,7 @@ constexpr int16_t title_spacing = 64;
 void clear_menu_bar() {
     menu_bar.count = 0;
     for (Menu*& menu : menu_bar.menus) menu = nullptr;
-    set_rect(menu_bar.rect, 0, 0, static_cast<int16_t>(screen_driver.table->screen_width - 1),
-             bar_bottom);
+    set_rect(menu_bar.rect, 0, 0, static_cast<int16_t>(screen_driver.table->screen_width - 1), bar_bottom);
     menu_bar_rect = menu_bar.rect;
 }
 

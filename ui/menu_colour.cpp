@@ -55,8 +55,8 @@ uint8_t* make_background() {
     std::memset(image + 4, static_cast<int>(ui_white()), size - 4);
     for (int i = 0; i < colour_menu_entries; ++i)
         for (int y = 0; y < swatch; ++y)
-            std::memset(image + 4 + (9 * (i / columns) + y) * background_width + 9 * (i % columns),
-                        i, swatch);
+            std::memset(image + 4 + (9 * (i / columns) + y) * background_width + 9 * (i % columns), i,
+                        swatch);
     return image;
 }
 

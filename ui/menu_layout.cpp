@@ -15,9 +15,7 @@ constexpr int16_t icon_cell = 33;
 constexpr int16_t swatch_cell = 9;
 constexpr int16_t text_indent = 8;
 
-int16_t cell_size(const Menu& menu) {
-    return menu.kind == menu_icon_grid ? icon_cell : swatch_cell;
-}
+int16_t cell_size(const Menu& menu) { return menu.kind == menu_icon_grid ? icon_cell : swatch_cell; }
 
 // The luminance below which a swatch counts as dark.
 constexpr int dark_limit = 129;
@@ -26,15 +24,13 @@ void draw_list_entry(const MenuEntry& entry, const Rect& area, int i) {
     const int16_t y = at(area.top + line_height * i + 1);
     switch (entry.text[0]) {
     case marker_enabled:
-        screen_driver.draw_text(at(area.left + text_indent), y, ui_black(), ui_white(),
-                                entry.text + 1);
+        screen_driver.draw_text(at(area.left + text_indent), y, ui_black(), ui_white(), entry.text + 1);
         break;
     case marker_checked:
         screen_driver.draw_text(area.left, y, ui_black(), ui_white(), entry.text);
         break;
     default:
-        screen_driver.draw_text(at(area.left + text_indent), y, ui_grey(), ui_white(),
-                                entry.text + 1);
+        screen_driver.draw_text(at(area.left + text_indent), y, ui_grey(), ui_white(), entry.text + 1);
         break;
     }
 }
@@ -110,8 +106,7 @@ void draw_menu_entries(const Menu& menu, const Rect& area) {
     const int size = cell_size(menu);
     const bool swatches = menu.kind == menu_swatch_grid;
     if (swatches && menu.background != nullptr)
-        screen_driver.put_image(at(area.left + 1), at(area.top + 1), menu.background,
-                                kstv_raster_copy);
+        screen_driver.put_image(at(area.left + 1), at(area.top + 1), menu.background, kstv_raster_copy);
     for (uint16_t i = 0; i < menu.count; ++i) {
         const MenuCell& cell = *menu.entries[i].cell;
         const int16_t x = at(area.left + size * (i % menu.columns) + 1);

@@ -33,7 +33,6 @@ void replace_menu_texts(uint32_t id, const uint8_t* record, uint16_t length) {
     for (uint16_t i = 0; i < menu.count; ++i) {
         const uint32_t at = entries_offset + uint32_t{entry_size} * i;
         if (at >= length) break;
-        copy_field(menu.entries[i].text, menu_text_size, record + at,
-                   static_cast<uint16_t>(length - at));
+        copy_field(menu.entries[i].text, menu_text_size, record + at, static_cast<uint16_t>(length - at));
     }
 }

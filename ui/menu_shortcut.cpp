@@ -32,9 +32,9 @@ struct CtrlShortcut {
 };
 
 const CtrlShortcut ctrl_shortcuts[] = {
-    {'N', &file_menu, file_new},  {'O', &file_menu, file_open}, {'S', &file_menu, file_save},
-    {'P', &file_menu, file_print}, {'Q', &file_menu, file_quit}, {'X', &edit_menu, edit_cut},
-    {'C', &edit_menu, edit_copy}, {'V', &edit_menu, edit_paste},
+    {'N', &file_menu, file_new},   {'O', &file_menu, file_open},  {'S', &file_menu, file_save},
+    {'P', &file_menu, file_print}, {'Q', &file_menu, file_quit},  {'X', &edit_menu, edit_cut},
+    {'C', &edit_menu, edit_copy},  {'V', &edit_menu, edit_paste},
 };
 
 // A Ctrl+letter key is the letter's number in the alphabet.

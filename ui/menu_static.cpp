@@ -10,22 +10,19 @@ constexpr const char* desk_texts[] = {
     " Clipboard   ", " Save screen ", " Help \4H     ", SEPARATOR, " About...    ",
 };
 constexpr const char* file_texts[] = {
-    " New \4N      ", " Open \4O     ", ".Close \4Z    ", ".Save \4S     ",
-    ".Save as...  ", SEPARATOR,        ".Print \4P    ", " Get info... ",
-    " File type   ", SEPARATOR,        " Quit \4Q     ",
+    " New \4N      ", " Open \4O     ", ".Close \4Z    ", ".Save \4S     ", ".Save as...  ",  SEPARATOR,
+    ".Print \4P    ", " Get info... ",  " File type   ",  SEPARATOR,        " Quit \4Q     ",
 };
 constexpr const char* edit_texts[] = {
-    ".Cut \4X      ", ".Copy \4C     ", ".Paste \4V    ", ".Clear       ",
-    SEPARATOR,        ".Invert      ", ".Flip vert   ", ".Flip hor    ",
-    ".Rotate 90\xF8  ", ".Rotate 180\xF8 ", ".Rotate 270\xF8 ", SEPARATOR,
-    ".Scale       ", ".Smudge      ", ".Sharpen     ", ".Soften      ",
-    ".Matrix      ",
+    ".Cut \4X      ",   ".Copy \4C     ", ".Paste \4V    ", ".Clear       ",    SEPARATOR,
+    ".Invert      ",    ".Flip vert   ",  ".Flip hor    ",  ".Rotate 90\xF8  ", ".Rotate 180\xF8 ",
+    ".Rotate 270\xF8 ", SEPARATOR,        ".Scale       ",  ".Smudge      ",    ".Sharpen     ",
+    ".Soften      ",    ".Matrix      ",
 };
 constexpr const char* extra_texts[] = {
-    ".Gradient \4D ", ".Set palette ", ".Grid \4G     ", ".Grid setup  ",
-    SEPARATOR,        ".No line     ", ".1 pt line   ", ".3 pt line   ",
-    ".5 pt line   ", ".7 pt line   ", ".9 pt line   ", ".11 pt line  ",
-    SEPARATOR,        ".Full scn \4F ", ".Set brush   ",
+    ".Gradient \4D ", ".Set palette ", ".Grid \4G     ", ".Grid setup  ",  SEPARATOR,
+    ".No line     ",  ".1 pt line   ", ".3 pt line   ",  ".5 pt line   ",  ".7 pt line   ",
+    ".9 pt line   ",  ".11 pt line  ", SEPARATOR,        ".Full scn \4F ", ".Set brush   ",
 };
 
 #undef SEPARATOR

@@ -49,8 +49,7 @@ void track_pull_down(OpenMenu& open, Point point) {
     uint16_t buttons = 0;
     for (uint16_t held = get_event(point); held != 0; held = get_event(point)) {
         buttons = held;
-        if (point_in_rect(point, open.area))
-            make_current(open, menu_position(open.menu, open.area, point));
+        if (point_in_rect(point, open.area)) make_current(open, menu_position(open.menu, open.area, point));
     }
     close_and_choose(open, point, open.menu.kind == menu_text_list ? 0 : buttons);
 }

@@ -38,8 +38,8 @@ uint16_t run_box(const uint16_t* button_slots, int buttons, const BoxLine* lines
         return 0;
     }
     IconButton emblem{};
-    add_icon_button(window, emblem, emblem_x, emblem_y, message_emblem, 0, nullptr,
-                    control_shown_disabled, 0);
+    add_icon_button(window, emblem, emblem_x, emblem_y, message_emblem, 0, nullptr, control_shown_disabled,
+                    0);
     Button button[max_buttons]{};
     int16_t x = first_button_x;
     for (int i = 0; i < buttons; ++i) {
@@ -99,8 +99,7 @@ uint16_t save_changes_prompt(const char* occasion) {
     char before[2 * message_size];
     format_with_text(before, sizeof before, message(msg_save_changes_before), occasion);
     const uint16_t buttons[] = {msg_yes, msg_no, msg_cancel};
-    const BoxLine lines[] = {{message(msg_save_changes_1), 82},
-                             {message(msg_save_changes_2), 92},
-                             {before, 102}};
+    const BoxLine lines[] = {
+        {message(msg_save_changes_1), 82}, {message(msg_save_changes_2), 92}, {before, 102}};
     return run_box(buttons, 3, lines, 3);
 }

@@ -41,8 +41,7 @@ ProgressHandle progress_open(const char* text, bool abortable) {
     s.draw_text(at(l, text_x), at(t, 10), ui_black(), ui_light_grey(), message(msg_wait));
     s.draw_text(at(l, text_x), at(t, 26), ui_black(), ui_light_grey(), text);
     sunken_panel(at(l, 7), at(t, 37), at(l, 183), at(t, 52));
-    if (abortable)
-        s.draw_text(at(l, text_x), at(t, 58), ui_black(), ui_light_grey(), message(msg_hit_esc));
+    if (abortable) s.draw_text(at(l, text_x), at(t, 58), ui_black(), ui_light_grey(), message(msg_hit_esc));
     return handle;
 }
 
@@ -56,8 +55,8 @@ void progress_update(ProgressHandle handle, uint32_t done, uint32_t total) {
     bar[length] = '\0';
     {
         const PointerHidden hidden;
-        screen_driver.draw_text(at(content_left(handle), 16), at(content_top(handle), 42),
-                                ui_grey(), ui_light_grey(), bar);
+        screen_driver.draw_text(at(content_left(handle), 16), at(content_top(handle), 42), ui_grey(),
+                                ui_light_grey(), bar);
     }
     last_length = length;
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int arrow = 15;  // an arrow's far edge from its near edge
+constexpr int arrow = 15; // an arrow's far edge from its near edge
 constexpr int thumb_size = 16;
 
-void set_up(WindowRecord& window, ScrollBar& record, uint16_t kind, int16_t x, int16_t y,
-            int16_t length, int16_t minimum, int16_t maximum, int16_t value, uint16_t enabled) {
+void set_up(WindowRecord& window, ScrollBar& record, uint16_t kind, int16_t x, int16_t y, int16_t length,
+            int16_t minimum, int16_t maximum, int16_t value, uint16_t enabled) {
     append_control(window, record.head, kind);
     record.x = x;
     record.y = y;

@@ -6,8 +6,7 @@
 
 // Chooses a file on the directory with the pattern (such as "*.CMP") and
 // fills `chosen` (size bytes) with its DOS path; false when cancelled.
-using SupportFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen,
-                                     size_t size);
+using SupportFileSelector = bool (*)(const char* directory, const char* pattern, char* chosen, size_t size);
 
 // The program's selector: the file selector at (48, 48) offering the
 // configuration's drive_map and no filter. False also when the start path

@@ -16,8 +16,7 @@ bool support_file_name(const char* chosen, const char* extension, char* out, siz
     std::string name = chosen;
     const size_t dot = name.rfind('.');
     const size_t separator = name.find_last_of("\\:");
-    if (dot != std::string::npos && (separator == std::string::npos || dot > separator))
-        name.erase(dot);
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) name.erase(dot);
     name += '.';
     name += extension;
     if (name.size() + 1 > size) return false;
@@ -26,8 +25,7 @@ bool support_file_name(const char* chosen, const char* extension, char* out, siz
 }
 
 SupportSave save_support_file(const SupportFolder& folder, const std::string& extension,
-                              SupportFileSelector select, SupportFileWriter write,
-                              const void* data) {
+                              SupportFileSelector select, SupportFileWriter write, const void* data) {
     char chosen[support_path_size];
     if (!choose_support_file(folder, extension, select, chosen, sizeof chosen))
         return SupportSave::not_written;

@@ -28,5 +28,4 @@ enum class SupportSave : uint8_t {
 // "Overwrite existing file?" when that file exists and writes the data. A
 // name that does not fit is a failed write.
 SupportSave save_support_file(const SupportFolder& folder, const std::string& extension,
-                              SupportFileSelector select, SupportFileWriter write,
-                              const void* data);
+                              SupportFileSelector select, SupportFileWriter write, const void* data);

@@ -48,14 +48,12 @@ bool open_window(WindowRecord& window, Rect content, uint16_t style) {
 
     const PointerHidden hidden;
     const ScreenDriver& s = screen_driver;
-    s.get_image(window.saved.left, window.saved.top, window.saved.right, window.saved.bottom,
-                image);
+    s.get_image(window.saved.left, window.saved.top, window.saved.right, window.saved.bottom, image);
     const uint16_t colour = (style & window_light_grey) != 0 ? ui_light_grey() : ui_white();
     s.fill_rect(at(l, -1), at(t, -1), at(r, 1), at(b, 1), colour);
     s.frame_rect(at(l, -1), at(t, -1), at(r, 1), at(b, 1), ui_black());
     s.fill_rect(at(r, 1), at(t, shadow), at(r, 1 + shadow), at(b, 2), ui_black());
-    s.fill_rect(at(l, 1 + shadow), at(b, 2), at(r, 1 + shadow), at(b, 1 + shadow),
-                ui_black());
+    s.fill_rect(at(l, 1 + shadow), at(b, 2), at(r, 1 + shadow), at(b, 1 + shadow), ui_black());
     ++windows_open;
     return true;
 }
@@ -66,8 +64,7 @@ void close_window(WindowRecord& window) {
     if (window.background == nullptr) return;
     {
         const PointerHidden hidden;
-        screen_driver.put_image(window.saved.left, window.saved.top, window.background,
-                                kstv_raster_copy);
+        screen_driver.put_image(window.saved.left, window.saved.top, window.background, kstv_raster_copy);
     }
     dos_free(window.background);
     window.background = nullptr;

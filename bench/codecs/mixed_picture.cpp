@@ -25,9 +25,12 @@ void put_u32(std::vector<uint8_t>& out, uint32_t value) {
 // Bands of a quarter of the side across and a sixteenth down.
 uint8_t pixel(uint32_t x, uint32_t y, uint32_t side, uint32_t& noise) {
     switch ((y / (side / 16) + x / (side / 4)) % 4) {
-    case 0: return static_cast<uint8_t>(static_cast<uint64_t>(x) * 256 / side); // horizontal gradient
-    case 1: return static_cast<uint8_t>((x + y) / 32);                         // diagonal gradient
-    case 2: return static_cast<uint8_t>((x / (1 + y % 7)) % 2 ? 200 : 17);     // stripes
+    case 0:
+        return static_cast<uint8_t>(static_cast<uint64_t>(x) * 256 / side); // horizontal gradient
+    case 1:
+        return static_cast<uint8_t>((x + y) / 32); // diagonal gradient
+    case 2:
+        return static_cast<uint8_t>((x / (1 + y % 7)) % 2 ? 200 : 17); // stripes
     default:
         noise = noise * 1664525u + 1013904223u;
         return static_cast<uint8_t>(noise >> 24); // noise
@@ -84,8 +87,10 @@ int main(int argc, char** argv) {
         std::fill(row.begin(), row.end(), 0);
         for (uint32_t x = 0; x < side; ++x) {
             const uint8_t value = pixel(x, y, side, noise);
-            if (bits == 8) row[x] = value;
-            else if (value > 127) row[x / 8] = static_cast<uint8_t>(row[x / 8] | (0x80u >> (x % 8)));
+            if (bits == 8)
+                row[x] = value;
+            else if (value > 127)
+                row[x / 8] = static_cast<uint8_t>(row[x / 8] | (0x80u >> (x % 8)));
         }
         written = std::fwrite(row.data(), 1, row.size(), file) == row.size();
     }

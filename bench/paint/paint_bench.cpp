@@ -100,11 +100,9 @@ void BM_Airbrush(benchmark::State& state) {
     uint64_t sprayed = 0;
     for (auto _ : state) {
         script_mouse(std::vector<MouseFrame>(dots, MouseFrame{300, 200, 1}));
-        sprayed += spray_airbrush({{300, 200}, 1, canvas, nullptr}, {9, 0},
-                                  {5, 20, processor, width});
+        sprayed += spray_airbrush({{300, 200}, 1, canvas, nullptr}, {9, 0}, {5, 20, processor, width});
     }
-    state.counters["dots/s"] =
-        benchmark::Counter(static_cast<double>(sprayed), benchmark::Counter::kIsRate);
+    state.counters["dots/s"] = benchmark::Counter(static_cast<double>(sprayed), benchmark::Counter::kIsRate);
     headless_screen_close();
 }
 

@@ -26,7 +26,7 @@ constexpr auto quiet_window = std::chrono::milliseconds(1000);
 constexpr auto start_limit = std::chrono::seconds(30);
 
 struct Totals {
-    long long cpu_ns = 0;           // time on a CPU, all threads
+    long long cpu_ns = 0; // time on a CPU, all threads
     long long voluntary_switches = 0;
 };
 

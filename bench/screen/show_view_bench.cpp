@@ -14,7 +14,8 @@ uint8_t* read_row(int32_t y, Bitmap* b) {
 }
 
 void write_row(const uint8_t* source, int32_t y, Bitmap* b) {
-    if (y >= 0 && y < b->height) std::copy(source, source + b->width, rows.data() + static_cast<size_t>(y) * b->width);
+    if (y >= 0 && y < b->height)
+        std::copy(source, source + b->width, rows.data() + static_cast<size_t>(y) * b->width);
 }
 
 void ShowView640x480(benchmark::State& state) {

@@ -12,12 +12,17 @@ constexpr uint32_t compression_alpha_bitfields = 6;
 
 bool valid_compression(uint32_t compression, uint16_t bits) {
     switch (compression) {
-    case bmp_compression_none: return true;
-    case bmp_compression_rle8: return bits == 8;
-    case bmp_compression_rle4: return bits == 4;
+    case bmp_compression_none:
+        return true;
+    case bmp_compression_rle8:
+        return bits == 8;
+    case bmp_compression_rle4:
+        return bits == 4;
     case compression_bitfields:
-    case compression_alpha_bitfields: return bits == 16 || bits == 32;
-    default: return false;
+    case compression_alpha_bitfields:
+        return bits == 16 || bits == 32;
+    default:
+        return false;
     }
 }
 
@@ -40,8 +45,7 @@ uint16_t bmp_parse_headers(InputFile& file, BmpLayout* layout) {
     if (header[0] != 'B' || header[1] != 'M') return PICTURE_ERROR_BAD_DATA;
     layout->data_offset = read_u32(header + 10);
     const uint32_t info_size = read_u32(header + bmp_file_header_size);
-    if (info_size != core_header_size && info_size < smallest_info_header)
-        return PICTURE_ERROR_BAD_DATA;
+    if (info_size != core_header_size && info_size < smallest_info_header) return PICTURE_ERROR_BAD_DATA;
     const uint32_t read_size = info_size < largest_info_header ? info_size : largest_info_header;
     if (!file.read(header + bmp_file_header_size + 4, read_size - 4)) return PICTURE_ERROR_BAD_DATA;
     const uint8_t* info = header + bmp_file_header_size;
@@ -54,8 +58,8 @@ uint16_t bmp_parse_headers(InputFile& file, BmpLayout* layout) {
         layout->compression = bmp_compression_none;
         layout->palette_entry_size = 3;
     } else {
-        sized = set_size(static_cast<int32_t>(read_u32(info + 4)),
-                         static_cast<int32_t>(read_u32(info + 8)), layout);
+        sized = set_size(static_cast<int32_t>(read_u32(info + 4)), static_cast<int32_t>(read_u32(info + 8)),
+                         layout);
         planes = read_u16(info + 12);
         layout->bits = read_u16(info + 14);
         layout->compression = read_u32(info + 16);
@@ -64,12 +68,15 @@ uint16_t bmp_parse_headers(InputFile& file, BmpLayout* layout) {
     if (sized != PICTURE_OK) return sized;
     if (planes != 1) return PICTURE_ERROR_BAD_DATA;
     const uint16_t bits = layout->bits;
-    if (bits == 16 || bits == 24 || bits == 32) layout->depth = 24;
-    else if (bits == 1 || bits == 4 || bits == 8) layout->depth = bits;
-    else return PICTURE_ERROR_BAD_MODE;
+    if (bits == 16 || bits == 24 || bits == 32)
+        layout->depth = 24;
+    else if (bits == 1 || bits == 4 || bits == 8)
+        layout->depth = bits;
+    else
+        return PICTURE_ERROR_BAD_MODE;
     if (!valid_compression(layout->compression, bits)) return PICTURE_ERROR_BAD_MODE;
-    const bool run_length = layout->compression == bmp_compression_rle8 ||
-                            layout->compression == bmp_compression_rle4;
+    const bool run_length =
+        layout->compression == bmp_compression_rle8 || layout->compression == bmp_compression_rle4;
     if (layout->top_down && run_length) return PICTURE_ERROR_BAD_DATA; // runs go bottom-up
 
     layout->palette_offset = bmp_file_header_size + info_size;

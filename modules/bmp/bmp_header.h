@@ -15,14 +15,14 @@ struct BmpLayout {
     uint16_t width;
     uint16_t height;
     bool top_down;
-    uint16_t bits;        // as stored: 1, 4, 8, 16, 24 or 32
-    uint16_t depth;       // as reported: the stored bits, 24 for true colour
+    uint16_t bits;  // as stored: 1, 4, 8, 16, 24 or 32
+    uint16_t depth; // as reported: the stored bits, 24 for true colour
     uint32_t compression;
     uint32_t palette_offset;
     uint16_t palette_entries;   // stored, at most 2^bits
     uint8_t palette_entry_size; // 3 after a core header, else 4
     uint32_t data_offset;
-    uint32_t stride;      // bytes per stored row of an uncompressed file
+    uint32_t stride; // bytes per stored row of an uncompressed file
 };
 
 class InputFile;

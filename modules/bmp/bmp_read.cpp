@@ -28,8 +28,7 @@ uint16_t read_uncompressed(InputFile& file, BmpRowTarget& target, uint8_t* store
     const BmpLayout& layout = target.layout;
     if (!file.seek(layout.data_offset)) return PICTURE_ERROR_READ;
     while (!target.complete()) {
-        if (!file.read(stored, layout.stride))
-            return file.short_read_error();
+        if (!file.read(stored, layout.stride)) return file.short_read_error();
         unpack_pixels(stored, layout.width, layout.bits, target.pixels);
         if (!target.deliver()) return PICTURE_ERROR_CANCELLED;
     }
@@ -47,8 +46,8 @@ uint16_t bmp_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     return read_palette(file, layout, info->palette);
 }
 
-uint16_t bmp_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t bmp_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     InputFile file(host);
     BmpLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);

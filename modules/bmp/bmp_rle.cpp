@@ -11,13 +11,8 @@ constexpr int delta = 2;
 
 class RunPainter {
 public:
-    RunPainter(BmpRowTarget& target, bool four_bits)
-        : target_(target), four_bits_(four_bits) {
-        clear();
-    }
-    void clear() {
-        std::memset(target_.pixels, 0, target_.layout.width);
-    }
+    RunPainter(BmpRowTarget& target, bool four_bits) : target_(target), four_bits_(four_bits) { clear(); }
+    void clear() { std::memset(target_.pixels, 0, target_.layout.width); }
     // Pixels past the right edge are dropped.
     void paint(unsigned count, uint8_t byte, unsigned* nibble) {
         for (unsigned i = 0; i < count; ++i) {
@@ -75,15 +70,15 @@ uint16_t bmp_decode_runs(InputFile& file, BmpRowTarget& target) {
             go_on = painter.move(static_cast<unsigned>(dx), static_cast<unsigned>(dy));
         } else {
             // Absolute: code pixels stored as they are, padded to a 16-bit word.
-            const unsigned bytes = four_bits ? (static_cast<unsigned>(code) + 1) / 2 : static_cast<unsigned>(code);
+            const unsigned bytes =
+                four_bits ? (static_cast<unsigned>(code) + 1) / 2 : static_cast<unsigned>(code);
             for (unsigned i = 0; i < bytes; ++i) {
                 const int byte = file.get();
                 if (byte < 0) return file.short_read_error();
                 const unsigned pixels = four_bits ? (i * 2 + 1 < static_cast<unsigned>(code) ? 2 : 1) : 1;
                 painter.paint(pixels, static_cast<uint8_t>(byte), &nibble);
             }
-            if (bytes % 2 == 1 && file.get() < 0)
-                return file.short_read_error();
+            if (bytes % 2 == 1 && file.get() < 0) return file.short_read_error();
         }
         if (!go_on) return PICTURE_ERROR_CANCELLED;
     }

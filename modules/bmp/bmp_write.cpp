@@ -68,8 +68,10 @@ uint16_t bmp_save(const KstvHostServices& host, const PictureInfo* info, const c
             result = PICTURE_ERROR_CANCELLED;
             break;
         }
-        if (bits == 4) pack_nibbles(row, info->width, stored);
-        else std::memcpy(stored, row, info->bytes_per_row);
+        if (bits == 4)
+            pack_nibbles(row, info->width, stored);
+        else
+            std::memcpy(stored, row, info->bytes_per_row);
         out.write(stored, stride);
     }
     host.memory_free(stored);

@@ -25,8 +25,8 @@ private:
                          uint16_t options) {
         return codec.load(*host, info, path, sink, context, options);
     }
-    static uint16_t save(const PictureInfo* info, const char* path, PictureRowSource source,
-                         void* context, uint16_t options) {
+    static uint16_t save(const PictureInfo* info, const char* path, PictureRowSource source, void* context,
+                         uint16_t options) {
         return codec.save(*host, info, path, source, context, options);
     }
 

@@ -33,8 +33,7 @@ bool InputFile::seek(uint32_t position) {
         return true;
     }
     uint32_t reached = 0;
-    if (!host_.file_seek(handle_, static_cast<int32_t>(position), 0, &reached) ||
-        reached != position) {
+    if (!host_.file_seek(handle_, static_cast<int32_t>(position), 0, &reached) || reached != position) {
         failed_ = true;
         return false;
     }
@@ -84,8 +83,7 @@ uint16_t OutputFile::create(const char* path) {
 void OutputFile::flush() {
     uint16_t done = 0;
     if (filled_ > 0 && !failed_ &&
-        (!host_.file_write(handle_, buffer_, static_cast<uint16_t>(filled_), &done) ||
-         done != filled_))
+        (!host_.file_write(handle_, buffer_, static_cast<uint16_t>(filled_), &done) || done != filled_))
         failed_ = true;
     flushed_ += filled_;
     filled_ = 0;

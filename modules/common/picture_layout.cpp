@@ -4,9 +4,9 @@
 #include <cstring>
 
 const uint8_t pc_colours[48] = {
-    0,   0,   0,   0,   0,   170, 0,   170, 0,   0,   170, 170, 170, 0,   0,   170,
-    0,   170, 170, 85,  0,   170, 170, 170, 85,  85,  85,  85,  85,  255, 85,  255,
-    85,  85,  255, 255, 255, 85,  85,  255, 85,  255, 255, 255, 85,  255, 255, 255,
+    0,  0,   0,   0,   0,   170, 0,   170, 0,  0,   170, 170, 170, 0,   0,   170,
+    0,  170, 170, 85,  0,   170, 170, 170, 85, 85,  85,  85,  85,  255, 85,  255,
+    85, 85,  255, 255, 255, 85,  85,  255, 85, 255, 255, 255, 85,  255, 255, 255,
 };
 
 void picture_info_set(PictureInfo* info, uint16_t width, uint16_t height, uint16_t bits) {
@@ -35,7 +35,8 @@ namespace {
 
 // One loop per depth (2 and 4 bits), so the pixels of a byte come out by
 // constant shifts.
-template <unsigned bits> void unpack_at(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
+template <unsigned bits>
+void unpack_at(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
     constexpr unsigned per_byte = 8 / bits, mask = (1u << bits) - 1u;
     const uint16_t whole = width / per_byte;
     for (uint16_t i = 0; i < whole; ++i, pixels += per_byte)
@@ -64,10 +65,18 @@ void unpack_one_bit(const uint8_t* packed, uint16_t width, uint8_t* pixels) {
 
 void unpack_pixels(const uint8_t* packed, uint16_t width, uint16_t bits, uint8_t* pixels) {
     switch (bits) {
-    case 1: unpack_one_bit(packed, width, pixels); break;
-    case 2: unpack_at<2>(packed, width, pixels); break;
-    case 4: unpack_at<4>(packed, width, pixels); break;
-    default: std::memcpy(pixels, packed, width); break;
+    case 1:
+        unpack_one_bit(packed, width, pixels);
+        break;
+    case 2:
+        unpack_at<2>(packed, width, pixels);
+        break;
+    case 4:
+        unpack_at<4>(packed, width, pixels);
+        break;
+    default:
+        std::memcpy(pixels, packed, width);
+        break;
     }
 }
 

@@ -12,7 +12,7 @@ constexpr uint16_t gif_87a_option = 0x1000;
 extern const FormatCodec gif_codec;
 
 uint16_t gif_read_info(const KstvHostServices& host, PictureInfo* info, const char* path);
-uint16_t gif_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t options);
+uint16_t gif_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t options);
 uint16_t gif_save(const KstvHostServices& host, const PictureInfo* info, const char* path,
                   PictureRowSource source, void* context, uint16_t options);

@@ -65,8 +65,8 @@ uint16_t gif_parse_header(InputFile& file, GifLayout* layout, uint8_t* palette) 
     if (!has_table) grey_ramp(palette, 256);
     const int code_size = file.get();
     if (code_size < 0) return file.short_read_error();
-    if (code_size < smallest_code_size || code_size > largest_code_size ||
-        layout->frame_width == 0 || layout->frame_height == 0)
+    if (code_size < smallest_code_size || code_size > largest_code_size || layout->frame_width == 0 ||
+        layout->frame_height == 0)
         return PICTURE_ERROR_BAD_DATA;
     layout->code_size = static_cast<uint8_t>(code_size);
     if (layout->background >= 1u << layout->depth) layout->background = 0;

@@ -8,9 +8,9 @@
 class InputFile;
 
 struct GifLayout {
-    uint16_t width;  // the picture: the logical screen, grown to hold the image
+    uint16_t width; // the picture: the logical screen, grown to hold the image
     uint16_t height;
-    uint16_t left;   // the first image on it
+    uint16_t left; // the first image on it
     uint16_t top;
     uint16_t frame_width;
     uint16_t frame_height;

@@ -2,9 +2,13 @@
 #include "modules/gif/gif_lzw.h"
 
 GifLzwDecoder::GifLzwDecoder(InputFile& file, uint8_t code_size, uint8_t* tables)
-    : file_(file), prefix_(reinterpret_cast<uint16_t*>(tables)),
-      suffix_(tables + 2 * gif_code_limit), stack_(tables + 3 * gif_code_limit),
-      code_size_(code_size), clear_(1u << code_size), end_(clear_ + 1) {
+    : file_(file),
+      prefix_(reinterpret_cast<uint16_t*>(tables)),
+      suffix_(tables + 2 * gif_code_limit),
+      stack_(tables + 3 * gif_code_limit),
+      code_size_(code_size),
+      clear_(1u << code_size),
+      end_(clear_ + 1) {
     for (unsigned code = 0; code < clear_; ++code) suffix_[code] = static_cast<uint8_t>(code);
     reset();
 }
@@ -99,8 +103,10 @@ bool GifLzwDecoder::finish() {
         block_left_ = 0;
         const int length = file_.get();
         if (length < 0) return false;
-        if (length == 0) blocks_ended_ = true;
-        else block_left_ = static_cast<unsigned>(length);
+        if (length == 0)
+            blocks_ended_ = true;
+        else
+            block_left_ = static_cast<unsigned>(length);
     }
     return !file_.failed();
 }

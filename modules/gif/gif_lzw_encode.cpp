@@ -17,8 +17,10 @@ static_assert(gif_hash_slots == 1u << 13);
 } // namespace
 
 GifLzwEncoder::GifLzwEncoder(OutputFile& out, uint8_t code_size, uint8_t* tables)
-    : out_(out), keys_(reinterpret_cast<int32_t*>(tables)),
-      codes_(reinterpret_cast<uint16_t*>(tables + 4 * gif_hash_slots)), clear_(1u << code_size) {
+    : out_(out),
+      keys_(reinterpret_cast<int32_t*>(tables)),
+      codes_(reinterpret_cast<uint16_t*>(tables + 4 * gif_hash_slots)),
+      clear_(1u << code_size) {
     out_.put(code_size);
     reset();
     emit(clear_);

@@ -88,8 +88,8 @@ uint16_t gif_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     return PICTURE_OK;
 }
 
-uint16_t gif_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t gif_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     InputFile file(host);
     GifLayout layout{};
     uint8_t palette[PICTURE_PALETTE_SIZE];

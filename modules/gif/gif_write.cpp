@@ -12,8 +12,8 @@ void write_headers(OutputFile& out, const PictureInfo* info, uint16_t options) {
     out.put_u16(info->width);
     out.put_u16(info->height);
     out.put(static_cast<uint8_t>(0x80 | (depth - 1) << 4 | (depth - 1))); // global table of 2^depth
-    out.put(0); // background
-    out.put(0); // aspect ratio not given
+    out.put(0);                                                           // background
+    out.put(0);                                                           // aspect ratio not given
     out.write(info->palette, 3u << depth);
     out.put(0x2C);
     out.put_u16(0);
@@ -46,9 +46,11 @@ uint16_t gif_save(const KstvHostServices& host, const PictureInfo* info, const c
                 break;
             }
             // 1-bit rows come packed; deeper ones keep their low bits.
-            if (depth == 1) unpack_pixels(row, info->width, 1, pixels);
-            else for (uint16_t x = 0; x < info->width; ++x)
-                pixels[x] = static_cast<uint8_t>(row[x] & ((1u << depth) - 1u));
+            if (depth == 1)
+                unpack_pixels(row, info->width, 1, pixels);
+            else
+                for (uint16_t x = 0; x < info->width; ++x)
+                    pixels[x] = static_cast<uint8_t>(row[x] & ((1u << depth) - 1u));
             encoder.add(pixels, info->width);
         }
         if (result == PICTURE_OK) encoder.finish();

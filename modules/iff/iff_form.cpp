@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint32_t chunk_header_size = 8;
 constexpr uint32_t form_header_size = 12;
-constexpr uint8_t last_masking = 3;     // lasso
+constexpr uint8_t last_masking = 3; // lasso
 constexpr uint32_t camg_ham = 0x800;
 constexpr uint32_t camg_half_brite = 0x80;
 constexpr uint8_t half_brite_planes = 6;
@@ -43,7 +43,8 @@ uint16_t describe(const Chunks& chunks, bool chunky, IffLayout* layout) {
     layout->chunky = chunky;
     layout->packed = compression == iff_compression_byterun1;
     layout->mask_plane = masking == iff_masking_plane;
-    layout->half_brite = !chunky && layout->planes == half_brite_planes && (chunks.camg & camg_half_brite) != 0;
+    layout->half_brite =
+        !chunky && layout->planes == half_brite_planes && (chunks.camg & camg_half_brite) != 0;
     const uint32_t padded_plane = (layout->width + 15u) / 16u * 2u;
     const uint32_t mask_bytes = layout->mask_plane ? padded_plane : 0;
     if (chunky) {
@@ -71,7 +72,8 @@ uint16_t describe_body(const Chunks& chunks, bool chunky, uint32_t length, IffLa
     if (described != PICTURE_OK || layout->depth > 8) return described;
     // Some writers store PBM rows of an odd width without the pad byte;
     // stored rows show it by the BODY's length.
-    if (chunky && !layout->packed && !layout->mask_plane && length == uint64_t{layout->width} * layout->height)
+    if (chunky && !layout->packed && !layout->mask_plane &&
+        length == uint64_t{layout->width} * layout->height)
         layout->plane_bytes = layout->row_bytes = layout->width;
     // Too short for its rows even at the best packing (two bytes for a run
     // of 128): refused before the picture is made.

@@ -11,14 +11,14 @@ constexpr uint8_t iff_compression_byterun1 = 1;
 struct IffLayout {
     uint16_t width;
     uint16_t height;
-    uint8_t planes;        // as stored
-    bool chunky;           // PBM: a byte per pixel instead of planes
-    bool packed;           // ByteRun1
+    uint8_t planes; // as stored
+    bool chunky;    // PBM: a byte per pixel instead of planes
+    bool packed;    // ByteRun1
     bool mask_plane;
-    bool half_brite;       // six planes whose upper 32 colours are the lower ones halved
-    uint16_t depth;        // as reported: the planes, 24 for HAM and deep pictures
-    uint32_t plane_bytes;  // per plane of a row (ILBM), or the row's colour bytes (PBM)
-    uint32_t row_bytes;    // a stored row, mask plane included
+    bool half_brite;      // six planes whose upper 32 colours are the lower ones halved
+    uint16_t depth;       // as reported: the planes, 24 for HAM and deep pictures
+    uint32_t plane_bytes; // per plane of a row (ILBM), or the row's colour bytes (PBM)
+    uint32_t row_bytes;   // a stored row, mask plane included
     uint32_t palette_offset;
     uint16_t palette_entries; // in the CMAP, at most 256; 0 without one
     uint32_t body_offset;

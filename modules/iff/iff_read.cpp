@@ -62,8 +62,8 @@ uint16_t iff_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     return read_palette(file, layout, info->palette);
 }
 
-uint16_t iff_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t iff_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     InputFile file(host);
     IffLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);
@@ -76,12 +76,17 @@ uint16_t iff_load(const KstvHostServices& host, PictureInfo* info, const char* p
     uint16_t result = PICTURE_ERROR_READ;
     if (file.seek(layout.body_offset)) {
         PackBitsReader body(file, layout.body_end, layout.packed);
-        result = deliver_rows(file, layout.height, pixels, [&] {
-            if (!body.fill(stored, layout.row_bytes)) return false;
-            if (layout.chunky) std::memcpy(pixels, stored, layout.width);
-            else compose_planes(stored, layout, pixels);
-            return true;
-        }, sink, context);
+        result = deliver_rows(
+            file, layout.height, pixels,
+            [&] {
+                if (!body.fill(stored, layout.row_bytes)) return false;
+                if (layout.chunky)
+                    std::memcpy(pixels, stored, layout.width);
+                else
+                    compose_planes(stored, layout, pixels);
+                return true;
+            },
+            sink, context);
     }
     host.memory_free(stored);
     return result;

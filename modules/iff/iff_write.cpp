@@ -57,12 +57,16 @@ uint16_t write_rows(OutputFile& out, const PictureInfo* info, PictureRowSource s
     for (uint16_t y = 0; y < info->height; ++y) {
         const uint8_t* row = source(context, y);
         if (row == nullptr) return PICTURE_ERROR_CANCELLED;
-        if (rows.planes == 1) std::memcpy(planes, row, info->bytes_per_row); // packed by the program
-        else split_planes(row, rows, planes);
+        if (rows.planes == 1)
+            std::memcpy(planes, row, info->bytes_per_row); // packed by the program
+        else
+            split_planes(row, rows, planes);
         for (unsigned p = 0; p < rows.planes; ++p) {
             const uint8_t* plane = planes + p * rows.plane_bytes;
-            if (packed) out.write(encoded, packbits_encode(plane, rows.plane_bytes, encoded));
-            else out.write(plane, rows.plane_bytes);
+            if (packed)
+                out.write(encoded, packbits_encode(plane, rows.plane_bytes, encoded));
+            else
+                out.write(plane, rows.plane_bytes);
         }
     }
     return PICTURE_OK;

@@ -52,8 +52,8 @@ uint16_t macpaint_read_info(const KstvHostServices& host, PictureInfo* info, con
     return PICTURE_OK;
 }
 
-uint16_t macpaint_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                       PictureRowSink sink, void* context, uint16_t) {
+uint16_t macpaint_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                       void* context, uint16_t) {
     InputFile file(host);
     MacPaintData data{};
     const uint16_t opened = open_picture(file, path, &data);
@@ -66,11 +66,14 @@ uint16_t macpaint_load(const KstvHostServices& host, PictureInfo* info, const ch
     uint16_t result = PICTURE_ERROR_READ;
     if (file.seek(data.rows_offset)) {
         PackBitsReader rows(file, data.end, true);
-        result = deliver_rows(file, macpaint_height, pixels, [&] {
-            if (!rows.fill(packed, macpaint_row_bytes)) return false;
-            unpack_pixels(packed, macpaint_width, 1, pixels);
-            return true;
-        }, sink, context);
+        result = deliver_rows(
+            file, macpaint_height, pixels,
+            [&] {
+                if (!rows.fill(packed, macpaint_row_bytes)) return false;
+                unpack_pixels(packed, macpaint_width, 1, pixels);
+                return true;
+            },
+            sink, context);
     }
     host.memory_free(packed);
     return result;

@@ -8,7 +8,9 @@
 
 namespace {
 
-unsigned brightness(const uint8_t* rgb) { return rgb[0] * 30u / 100u + rgb[1] * 59u / 100u + rgb[2] * 11u / 100u; }
+unsigned brightness(const uint8_t* rgb) {
+    return rgb[0] * 30u / 100u + rgb[1] * 59u / 100u + rgb[2] * 11u / 100u;
+}
 
 // A page row from a picture row packed 8 pixels a byte: the pixels of the
 // darker colour set (black ink), the page past the picture clear.
@@ -49,10 +51,11 @@ uint16_t macpaint_save(const KstvHostServices& host, const PictureInfo* info, co
     OutputFile out(host);
     const uint16_t created = out.create(path);
     if (created != PICTURE_OK) return created;
-    auto* page = static_cast<uint8_t*>(host.memory_alloc(macpaint_row_bytes + packbits_bound(macpaint_row_bytes)));
+    auto* page =
+        static_cast<uint8_t*>(host.memory_alloc(macpaint_row_bytes + packbits_bound(macpaint_row_bytes)));
     if (page == nullptr) return PICTURE_ERROR_MEMORY;
 
-    uint8_t header[macpaint_header_size] = {}; // version 0: the standard patterns
+    uint8_t header[macpaint_header_size] = {};               // version 0: the standard patterns
     if (macbinary) out.write(header, macbinary_header_size); // filled in at the end
     out.write(header, sizeof header);
     const uint16_t result = write_page(out, info, source, context, page);

@@ -14,8 +14,7 @@ struct PcxKind {
     uint16_t depth;
 };
 constexpr PcxKind kinds[] = {
-    {1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {2, 1, 2},
-    {4, 1, 4}, {8, 1, 8}, {8, 3, 24}, {8, 4, 24},
+    {1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {2, 1, 2}, {4, 1, 4}, {8, 1, 8}, {8, 3, 24}, {8, 4, 24},
 };
 
 void put_u16(uint8_t* at, uint16_t value) {
@@ -50,8 +49,8 @@ uint16_t pcx_parse_header(const uint8_t* header, PcxLayout* layout) {
     return PICTURE_OK;
 }
 
-void pcx_build_header(const PictureInfo* info, uint8_t bits, uint8_t planes,
-                      uint16_t bytes_per_line, uint8_t* header) {
+void pcx_build_header(const PictureInfo* info, uint8_t bits, uint8_t planes, uint16_t bytes_per_line,
+                      uint8_t* header) {
     std::memset(header, 0, pcx_header_size);
     header[0] = manufacturer;
     header[1] = 5;

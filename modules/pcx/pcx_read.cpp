@@ -40,11 +40,14 @@ uint16_t read_palette(InputFile& file, const uint8_t* header_palette, const PcxL
     }
     if (layout.depth == 24) return PICTURE_OK;
     const auto count = static_cast<uint16_t>(1u << layout.depth);
-    const bool without_palette = layout.version == 0 || layout.version == 3 ||
-                                 all_entries_equal(header_palette, count);
-    if (!without_palette) std::memcpy(palette, header_palette, 48);
-    else if (count == 2) grey_ramp(palette, 2);
-    else std::memcpy(palette, pc_colours, 48);
+    const bool without_palette =
+        layout.version == 0 || layout.version == 3 || all_entries_equal(header_palette, count);
+    if (!without_palette)
+        std::memcpy(palette, header_palette, 48);
+    else if (count == 2)
+        grey_ramp(palette, 2);
+    else
+        std::memcpy(palette, pc_colours, 48);
     return PICTURE_OK;
 }
 
@@ -117,14 +120,13 @@ uint16_t pcx_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     const uint16_t opened = open_picture(file, path, &layout);
     if (opened != PICTURE_OK) return opened;
     uint8_t header_palette[48];
-    if (!file.seek(16) || !file.read(header_palette, sizeof header_palette))
-        return file.short_read_error();
+    if (!file.seek(16) || !file.read(header_palette, sizeof header_palette)) return file.short_read_error();
     picture_info_set(info, layout.width, layout.height, layout.depth);
     return read_palette(file, header_palette, layout, info->palette);
 }
 
-uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     InputFile file(host);
     PcxLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);
@@ -137,13 +139,17 @@ uint16_t pcx_load(const KstvHostServices& host, PictureInfo* info, const char* p
     uint8_t* pixels = buffer + plane_bytes;
     RunDecoder decoder(file, layout.run_length);
     const uint32_t padding = layout.bytes_per_line - layout.line_bytes;
-    const uint16_t result = deliver_rows(file, layout.height, pixels, [&] {
-        for (unsigned p = 0; p < layout.planes; ++p)
-            if (!decoder.fill(buffer + p * layout.line_bytes, layout.line_bytes) || !decoder.fill(nullptr, padding))
-                return false;
-        compose_pixels(layout, buffer, pixels);
-        return true;
-    }, sink, context);
+    const uint16_t result = deliver_rows(
+        file, layout.height, pixels,
+        [&] {
+            for (unsigned p = 0; p < layout.planes; ++p)
+                if (!decoder.fill(buffer + p * layout.line_bytes, layout.line_bytes) ||
+                    !decoder.fill(nullptr, padding))
+                    return false;
+            compose_pixels(layout, buffer, pixels);
+            return true;
+        },
+        sink, context);
     host.memory_free(buffer);
     return result;
 }

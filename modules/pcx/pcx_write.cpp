@@ -64,8 +64,10 @@ uint16_t pcx_save(const KstvHostServices& host, const PictureInfo* info, const c
             result = PICTURE_ERROR_CANCELLED;
             break;
         }
-        if (planes == 4) split_planes(row, info->width, bytes_per_line, line);
-        else std::memcpy(line, row, info->bytes_per_row);
+        if (planes == 4)
+            split_planes(row, info->width, bytes_per_line, line);
+        else
+            std::memcpy(line, row, info->bytes_per_row);
         uint8_t* encoded = line + line_size;
         for (unsigned p = 0; p < planes; ++p)
             out.write(encoded, encode_line(line + p * bytes_per_line, bytes_per_line, encoded));

@@ -8,7 +8,7 @@
 extern const FormatCodec png_codec;
 
 uint16_t png_read_info(const KstvHostServices& host, PictureInfo* info, const char* path);
-uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t options);
+uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t options);
 uint16_t png_save(const KstvHostServices& host, const PictureInfo* info, const char* path,
                   PictureRowSource source, void* context, uint16_t options);

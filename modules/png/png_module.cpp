@@ -2,7 +2,7 @@
 #include "modules/common/module_binding.h"
 #include "modules/png/png_codec.h"
 
-extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
-                                                                  void*, uint32_t) {
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host, void*,
+                                                                  uint32_t) {
     return FormatModuleBinding<png_codec>::bind(host);
 }

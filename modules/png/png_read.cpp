@@ -54,8 +54,8 @@ uint16_t read_palette(const PngStream& png, const spng_ihdr& ihdr, uint8_t* pale
 }
 
 // Rows one at a time as they are decoded.
-uint16_t deliver_progressive(const PngStream& png, uint32_t row_bytes, const spng_ihdr& ihdr,
-                             uint8_t* packed, uint8_t* pixels, PictureRowSink sink, void* context) {
+uint16_t deliver_progressive(const PngStream& png, uint32_t row_bytes, const spng_ihdr& ihdr, uint8_t* packed,
+                             uint8_t* pixels, PictureRowSink sink, void* context) {
     int result = spng_decode_image(png.ctx(), nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE);
     for (uint32_t y = 0; y < ihdr.height && result == 0; ++y) {
         result = spng_decode_row(png.ctx(), packed, row_bytes);
@@ -76,8 +76,8 @@ constexpr uint8_t pass_top[7] = {0, 0, 4, 0, 2, 0, 1}, pass_dy[7] = {8, 8, 8, 4,
 // The reduced rows of every pass as they are stored, put in place in the
 // image (one byte per pixel); an interlaced picture is complete only after
 // its last pass.
-uint16_t decode_interlaced(const PngStream& png, uint32_t row_bytes, const spng_ihdr& ihdr,
-                           uint8_t* packed, uint8_t* pixels, uint8_t* image) {
+uint16_t decode_interlaced(const PngStream& png, uint32_t row_bytes, const spng_ihdr& ihdr, uint8_t* packed,
+                           uint8_t* pixels, uint8_t* image) {
     int result = spng_decode_image(png.ctx(), nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE);
     while (result == 0) {
         spng_row_info row{};
@@ -115,8 +115,8 @@ uint16_t png_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     return read_palette(png, ihdr, info->palette);
 }
 
-uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     InputFile file(host);
     const uint16_t opened = open_file(file, path);
     if (opened != PICTURE_OK) return opened;
@@ -124,15 +124,15 @@ uint16_t png_load(const KstvHostServices& host, PictureInfo* info, const char* p
     spng_ihdr ihdr{};
     uint16_t result = read_header(png, &ihdr);
     if (result != PICTURE_OK) return result;
-    result = picture_loadable(*info, static_cast<uint16_t>(ihdr.width),
-                              static_cast<uint16_t>(ihdr.height), picture_depth(ihdr));
+    result = picture_loadable(*info, static_cast<uint16_t>(ihdr.width), static_cast<uint16_t>(ihdr.height),
+                              picture_depth(ihdr));
     if (result != PICTURE_OK) return result;
     const uint32_t row_bytes = (ihdr.width * ihdr.bit_depth + 7u) / 8u;
     const bool interlaced = ihdr.interlace_method != SPNG_INTERLACE_NONE;
     const uint64_t image_size = interlaced ? uint64_t{ihdr.width} * ihdr.height : 0;
     if (image_size + row_bytes + ihdr.width > 0xFFFFFFFFu) return PICTURE_ERROR_MEMORY;
-    auto* buffer = static_cast<uint8_t*>(
-        host.memory_alloc(static_cast<uint32_t>(image_size + row_bytes + ihdr.width)));
+    auto* buffer =
+        static_cast<uint8_t*>(host.memory_alloc(static_cast<uint32_t>(image_size + row_bytes + ihdr.width)));
     if (buffer == nullptr) return PICTURE_ERROR_MEMORY;
     uint8_t* pixels = buffer + row_bytes;
     uint8_t* image = pixels + ihdr.width;

@@ -18,8 +18,7 @@ constexpr int compression_level = 3;
 // Header and PLTE of exactly the picture's 2^depth colours; palette images
 // are stored unfiltered, which compresses them best.
 int start_image(spng_ctx* ctx, const PictureInfo* info, uint8_t bit_depth) {
-    spng_ihdr ihdr{info->width, info->height, bit_depth, SPNG_COLOR_TYPE_INDEXED, 0, 0,
-                   SPNG_INTERLACE_NONE};
+    spng_ihdr ihdr{info->width, info->height, bit_depth, SPNG_COLOR_TYPE_INDEXED, 0, 0, SPNG_INTERLACE_NONE};
     spng_plte plte{};
     plte.n_entries = 1u << info->bits_per_pixel;
     for (uint32_t i = 0; i < plte.n_entries; ++i)
@@ -29,8 +28,8 @@ int start_image(spng_ctx* ctx, const PictureInfo* info, uint8_t bit_depth) {
     if (result == 0) result = spng_set_option(ctx, SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
     if (result == 0) result = spng_set_option(ctx, SPNG_IMG_COMPRESSION_LEVEL, compression_level);
     if (result == 0)
-        result = spng_encode_image(ctx, nullptr, 0, SPNG_FMT_PNG,
-                                   SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+        result =
+            spng_encode_image(ctx, nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
     return result;
 }
 

@@ -13,7 +13,7 @@ constexpr uint16_t tif_uncompressed_option = 0x0010;
 extern const FormatCodec tif_codec;
 
 uint16_t tif_read_info(const KstvHostServices& host, PictureInfo* info, const char* path);
-uint16_t tif_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t options);
+uint16_t tif_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t options);
 uint16_t tif_save(const KstvHostServices& host, const PictureInfo* info, const char* path,
                   PictureRowSource source, void* context, uint16_t options);

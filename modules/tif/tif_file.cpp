@@ -16,7 +16,7 @@ tmsize_t read_proc(thandle_t handle, void* buffer, tmsize_t size) {
     tmsize_t total = 0;
     while (total < size) {
         const auto ask = static_cast<uint16_t>(size - total < largest_host_transfer ? size - total
-                                                                                   : largest_host_transfer);
+                                                                                    : largest_host_transfer);
         uint16_t done = 0;
         if (!file.host_.file_read(file.handle_, cursor + total, ask, &done)) {
             file.io_failed_ = true;
@@ -34,7 +34,7 @@ tmsize_t write_proc(thandle_t handle, void* buffer, tmsize_t size) {
     tmsize_t total = 0;
     while (total < size) {
         const auto ask = static_cast<uint16_t>(size - total < largest_host_transfer ? size - total
-                                                                                   : largest_host_transfer);
+                                                                                    : largest_host_transfer);
         uint16_t done = 0;
         if (!file.host_.file_write(file.handle_, cursor + total, ask, &done) || done != ask) {
             file.io_failed_ = true;
@@ -99,7 +99,8 @@ bool first_directory_complete(TifFile& file) {
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t entry[12];
         if (read_proc(&file, entry, 12) != 12) return false;
-        const uint64_t bytes = uint64_t{number(entry + 4, 4)} * value_size(static_cast<uint16_t>(number(entry + 2, 2)));
+        const uint64_t bytes =
+            uint64_t{number(entry + 4, 4)} * value_size(static_cast<uint16_t>(number(entry + 2, 2)));
         if (bytes > 4 && number(entry + 8, 4) + bytes > size) return false;
     }
     return true;
@@ -118,8 +119,8 @@ uint16_t TifFile::attach(const char* mode) {
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, largest_allocation);
     TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
-    tiff_ = TIFFClientOpenExt("picture", mode, this, read_proc, write_proc, seek_proc, close_proc,
-                              size_proc, no_map, no_unmap, options);
+    tiff_ = TIFFClientOpenExt("picture", mode, this, read_proc, write_proc, seek_proc, close_proc, size_proc,
+                              no_map, no_unmap, options);
     TIFFOpenOptionsFree(options);
     return tiff_ != nullptr ? PICTURE_OK : failure();
 }

@@ -8,9 +8,9 @@ namespace {
 
 struct TifLayout {
     uint32_t width, height;
-    uint16_t bits;        // per sample
+    uint16_t bits; // per sample
     uint16_t photometric;
-    uint16_t depth;       // as reported: the bits of palette and grey images, else 24
+    uint16_t depth; // as reported: the bits of palette and grey images, else 24
 };
 
 uint16_t read_layout(TIFF* tiff, TifLayout* layout) {
@@ -87,8 +87,10 @@ uint16_t read_strips(const KstvHostServices& host, TifFile& file, RowTarget& tar
     if (packed == nullptr) return PICTURE_ERROR_MEMORY;
     uint16_t result = PICTURE_OK;
     for (uint32_t y = 0; y < target.layout.height && result == PICTURE_OK; ++y) {
-        if (TIFFReadScanline(tiff, packed, y, 0) < 0) result = file.failure();
-        else if (!target.deliver(packed, y)) result = PICTURE_ERROR_CANCELLED;
+        if (TIFFReadScanline(tiff, packed, y, 0) < 0)
+            result = file.failure();
+        else if (!target.deliver(packed, y))
+            result = PICTURE_ERROR_CANCELLED;
     }
     host.memory_free(packed);
     return result;
@@ -140,8 +142,8 @@ uint16_t tif_read_info(const KstvHostServices& host, PictureInfo* info, const ch
     return layout.depth == 24 ? PICTURE_OK : read_palette(file.tiff(), layout, info->palette);
 }
 
-uint16_t tif_load(const KstvHostServices& host, PictureInfo* info, const char* path,
-                  PictureRowSink sink, void* context, uint16_t) {
+uint16_t tif_load(const KstvHostServices& host, PictureInfo* info, const char* path, PictureRowSink sink,
+                  void* context, uint16_t) {
     TifFile file(host);
     TifLayout layout{};
     const uint16_t opened = open_picture(file, path, &layout);
@@ -152,8 +154,8 @@ uint16_t tif_load(const KstvHostServices& host, PictureInfo* info, const char* p
     auto* pixels = static_cast<uint8_t*>(host.memory_alloc(layout.width));
     if (pixels == nullptr) return PICTURE_ERROR_MEMORY;
     RowTarget target{layout, pixels, sink, context};
-    const uint16_t result = TIFFIsTiled(file.tiff()) ? read_tiles(host, file, target)
-                                                     : read_strips(host, file, target);
+    const uint16_t result =
+        TIFFIsTiled(file.tiff()) ? read_tiles(host, file, target) : read_strips(host, file, target);
     host.memory_free(pixels);
     return result;
 }

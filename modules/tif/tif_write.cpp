@@ -25,7 +25,8 @@ bool set_fields(TIFF* tiff, const PictureInfo* info, uint16_t bits, uint16_t opt
     const unsigned colours = 1u << info->bits_per_pixel;
     for (unsigned i = 0; i < colours; ++i)
         for (unsigned c = 0; c < 3; ++c) map[c][i] = static_cast<uint16_t>(info->palette[i * 3 + c] * 257u);
-    const uint16_t compression = (options & tif_uncompressed_option) != 0 ? COMPRESSION_NONE : compressed_scheme;
+    const uint16_t compression =
+        (options & tif_uncompressed_option) != 0 ? COMPRESSION_NONE : compressed_scheme;
     char creator[PICTURE_CREATOR_SIZE + 1] = {};
     std::memcpy(creator, info->creator, PICTURE_CREATOR_SIZE);
     return TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t{info->width}) &&
@@ -61,8 +62,10 @@ uint16_t tif_save(const KstvHostServices& host, const PictureInfo* info, const c
             break;
         }
         // 1-bit rows come packed; deeper ones as one byte per pixel.
-        if (bits == 1) std::memcpy(packed, row, row_bytes);
-        else pack_pixels(row, info->width, bits, packed);
+        if (bits == 1)
+            std::memcpy(packed, row, row_bytes);
+        else
+            pack_pixels(row, info->width, bits, packed);
         if (TIFFWriteScanline(file.tiff(), packed, y, 0) < 0) result = PICTURE_ERROR_WRITE;
     }
     host.memory_free(packed);

@@ -21,8 +21,7 @@ constexpr int cursor_style_underline = 4;
 // Milliseconds to wait after Esc for the rest of a key sequence.
 constexpr int escape_delay_ms = 60;
 
-constexpr int fatal_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+constexpr int fatal_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 volatile sig_atomic_t console_is_open = 0;
 bool restore_registered = false;
@@ -152,8 +151,7 @@ void console_put_char(uint8_t character, uint8_t attribute) {
 }
 
 void console_write(const char* text, uint8_t attribute) {
-    for (const char* at = text; *at != '\0'; ++at)
-        console_put_char(static_cast<uint8_t>(*at), attribute);
+    for (const char* at = text; *at != '\0'; ++at) console_put_char(static_cast<uint8_t>(*at), attribute);
 }
 
 void console_fill(uint8_t character, uint8_t attribute, int count) {

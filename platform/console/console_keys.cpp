@@ -12,11 +12,11 @@ struct KeyCodeMapping {
 };
 
 constexpr KeyCodeMapping extended_keys[] = {
-    {KEY_UP, key_up},       {KEY_DOWN, key_down},           {KEY_LEFT, key_left},
-    {KEY_RIGHT, key_right}, {KEY_HOME, key_home},           {KEY_END, key_end},
-    {KEY_IC, key_insert},   {KEY_DC, key_delete},           {KEY_PPAGE, key_page_up},
-    {KEY_NPAGE, key_page_down}, {KEY_ENTER, key_enter},     {KEY_BACKSPACE, key_backspace},
-    {KEY_BTAB, key_tab},    {KEY_FIND, key_home},           {KEY_SELECT, key_end},
+    {KEY_UP, key_up},           {KEY_DOWN, key_down},   {KEY_LEFT, key_left},
+    {KEY_RIGHT, key_right},     {KEY_HOME, key_home},   {KEY_END, key_end},
+    {KEY_IC, key_insert},       {KEY_DC, key_delete},   {KEY_PPAGE, key_page_up},
+    {KEY_NPAGE, key_page_down}, {KEY_ENTER, key_enter}, {KEY_BACKSPACE, key_backspace},
+    {KEY_BTAB, key_tab},        {KEY_FIND, key_home},   {KEY_SELECT, key_end},
 };
 
 constexpr int function_key_count = 10;
@@ -36,10 +36,13 @@ uint16_t console_key_from_report(bool is_key_code, uint32_t code) {
     }
     switch (code) {
     case '\r':
-    case '\n': return key_enter;
+    case '\n':
+        return key_enter;
     case 127:
-    case 8: return key_backspace;
-    default: break;
+    case 8:
+        return key_backspace;
+    default:
+        break;
     }
     if (code < 32) return static_cast<uint16_t>(code);
     uint8_t character = 0;

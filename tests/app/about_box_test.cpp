@@ -27,8 +27,7 @@ protected:
         // 16 x 96, stored inverted: all bits clear in the file, all black shown.
         std::vector<uint8_t> entry = {15, 0, picture_height - 1, 0};
         entry.resize(4 + 2 * picture_height, 0);
-        ASSERT_TRUE(res_append(resource_file, "UNI_", 0, static_cast<uint16_t>(entry.size()),
-                               entry.data()));
+        ASSERT_TRUE(res_append(resource_file, "UNI_", 0, static_cast<uint16_t>(entry.size()), entry.data()));
         config_block.processor = 386;
     }
     void TearDown() override {
@@ -47,16 +46,14 @@ protected:
 TEST_F(AboutBoxTest, WithoutAPictureThreeFactsWithOneFour) {
     for (bool with_picture : {false, true}) {
         SCOPED_TRACE(with_picture);
-        start_program("wait 1\nsnap " + path("about.png") + "\nclick 380 " +
-                      std::to_string(bottom - 16));
+        start_program("wait 1\nsnap " + path("about.png") + "\nclick 380 " + std::to_string(bottom - 16));
         if (with_picture) open_picture(100, 100);
         const Picture before = screen();
         about_box();
         const Picture s = snapshot("about.png");
         ASSERT_EQ(s.width, screen_width);
         EXPECT_TRUE(right_line(s, 1, "80386 processor"));
-        EXPECT_TRUE(right_line(s, 2, "Headless 640 x 480") ||
-                    right_line(s, 2, screen_driver.table->name));
+        EXPECT_TRUE(right_line(s, 2, "Headless 640 x 480") || right_line(s, 2, screen_driver.table->name));
         EXPECT_EQ(right_line(s, 3, "DOS image memory"), with_picture);
         if (!with_picture) {
             for (int x = 200; x < 400; ++x) EXPECT_EQ(s.at(x, bottom - 79 + 33), light_grey);
@@ -65,8 +62,7 @@ TEST_F(AboutBoxTest, WithoutAPictureThreeFactsWithOneFour) {
         const char* line = "Kestrane 256 version 2.0d";
         const int n = static_cast<int>(std::strlen(line));
         const int x = 48 + (416 - 48 - 8 * n) / 2;
-        EXPECT_TRUE(crop(s, x, 56 + 28, x + 8 * n - 1, 56 + 35) ==
-                    text_picture(line, black, light_grey));
+        EXPECT_TRUE(crop(s, x, 56 + 28, x + 8 * n - 1, 56 + 35) == text_picture(line, black, light_grey));
         // The picture at the bottom left, black.
         EXPECT_EQ(s.at(48, bottom - picture_height - 1), black);
         EXPECT_EQ(s.at(63, bottom - 2), black);

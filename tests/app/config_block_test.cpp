@@ -87,8 +87,7 @@ TEST_F(ConfigFileTest, RefusesAFileWithoutTheRightBlock) {
     const Case cases[] = {
         {"no tag", std::string(5000, 'z'), ConfigLocate::no_block},
         {"too short", "KSTv", ConfigLocate::no_block},
-        {"other version", std::string(10, 'a') + block_bytes(other_version),
-         ConfigLocate::wrong_version},
+        {"other version", std::string(10, 'a') + block_bytes(other_version), ConfigLocate::wrong_version},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,8 +23,8 @@ TEST_F(MagnifierTest, CellsTakeThePressedColourAndOkPutsThemOnTheCanvas) {
     const MagnifyCase cases[] = {
         {"paint and Ok", "click 100 50\nclick 41 63 R\nclick 48 280", 199, 0},
         {"paint and Cancel", "click 100 50\nclick 41 63 R\nclick 90 280", before, 0},
-        {"Shift picks a colour", "click 100 50\nshift 2\nclick 45 63\nshift 0\nclick 48 280",
-         before, picture_colour(13, 34)},
+        {"Shift picks a colour", "click 100 50\nshift 2\nclick 45 63\nshift 0\nclick 48 280", before,
+         picture_colour(13, 34)},
     };
     for (const MagnifyCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,14 +29,22 @@ TEST(Options, KeywordsSetTheirFields) {
         uint16_t expected;
     };
     const Case cases[] = {
-        {"/DOS", offsetof(ConfigBlock, image_memory), 1}, {"/XMS", offsetof(ConfigBlock, image_memory), 2},
-        {"/EMS", offsetof(ConfigBlock, image_memory), 3}, {"/ems", offsetof(ConfigBlock, image_memory), 3},
-        {"/EMSXYZ", offsetof(ConfigBlock, image_memory), 3}, {"/LP3", offsetof(ConfigBlock, printer_port), 2},
-        {"/lp2", offsetof(ConfigBlock, printer_port), 1}, {"/MBH", offsetof(ConfigBlock, macbinary_flags), 1},
-        {"/MBN", offsetof(ConfigBlock, macbinary_flags), 2}, {"/FUL", offsetof(ConfigBlock, full_screen), 0xFFFF},
-        {"/WND", offsetof(ConfigBlock, full_screen), 0}, {"/ABT", offsetof(ConfigBlock, startup_function), 3},
-        {"/OPN", offsetof(ConfigBlock, startup_function), 2}, {"/PDM", offsetof(ConfigBlock, menu_type), 1},
-        {"/DDM", offsetof(ConfigBlock, menu_type), 2}, {"/NSP", offsetof(ConfigBlock, sort_palette), 0},
+        {"/DOS", offsetof(ConfigBlock, image_memory), 1},
+        {"/XMS", offsetof(ConfigBlock, image_memory), 2},
+        {"/EMS", offsetof(ConfigBlock, image_memory), 3},
+        {"/ems", offsetof(ConfigBlock, image_memory), 3},
+        {"/EMSXYZ", offsetof(ConfigBlock, image_memory), 3},
+        {"/LP3", offsetof(ConfigBlock, printer_port), 2},
+        {"/lp2", offsetof(ConfigBlock, printer_port), 1},
+        {"/MBH", offsetof(ConfigBlock, macbinary_flags), 1},
+        {"/MBN", offsetof(ConfigBlock, macbinary_flags), 2},
+        {"/FUL", offsetof(ConfigBlock, full_screen), 0xFFFF},
+        {"/WND", offsetof(ConfigBlock, full_screen), 0},
+        {"/ABT", offsetof(ConfigBlock, startup_function), 3},
+        {"/OPN", offsetof(ConfigBlock, startup_function), 2},
+        {"/PDM", offsetof(ConfigBlock, menu_type), 1},
+        {"/DDM", offsetof(ConfigBlock, menu_type), 2},
+        {"/NSP", offsetof(ConfigBlock, sort_palette), 0},
         {"/SPL", offsetof(ConfigBlock, sort_palette), 0xFFFF},
     };
     for (const Case& c : cases) {

@@ -41,11 +41,11 @@ TEST_F(ProgramTest, WithoutScreenDriverIsUnconfigured) {
 // then the start-up failure of a display that does not open.
 TEST_F(ProgramTest, WithoutADisplayNamesTheHeadlessDriverAndTheInstallerAndFails) {
     std::filesystem::copy_file(KSTV_RESOURCES, drive.host("KSTV.RES"));
-    const CommandOutcome outcome = run_command("cd " + drive.host_dir() +
-                                               " && env -u DISPLAY -u WAYLAND_DISPLAY ./KSTV.EXE");
+    const CommandOutcome outcome =
+        run_command("cd " + drive.host_dir() + " && env -u DISPLAY -u WAYLAND_DISPLAY ./KSTV.EXE");
     EXPECT_EQ(outcome.status, 1);
-    for (const char* part : {"The SDL screen driver needs a display", "headless screen driver",
-                             "./installer", "Can't locate the mouse driver.\n"})
+    for (const char* part : {"The SDL screen driver needs a display", "headless screen driver", "./installer",
+                             "Can't locate the mouse driver.\n"})
         EXPECT_NE(outcome.output.find(part), std::string::npos) << part << " in " << outcome.output;
 }
 
@@ -57,8 +57,7 @@ TEST_F(ProgramTest, ADamagedScreenDriverIsRefusedAsUnconfigured) {
     const auto* table_bytes = reinterpret_cast<const uint8_t*>(&table);
     const std::vector<uint8_t> good =
         sealed_part_entry(KSTV_SCREEN_DRIVER_SIGNATURE, kstv_part_screen_driver,
-                          {table_bytes, table_bytes + sizeof table},
-                          read_host_bytes(KSTV_HEADLESS_DRIVER));
+                          {table_bytes, table_bytes + sizeof table}, read_host_bytes(KSTV_HEADLESS_DRIVER));
     const size_t object_at = 8 + KSTV_SCREEN_DRIVER_HEADER_SIZE;
     struct Damage {
         const char* what;
@@ -78,7 +77,8 @@ TEST_F(ProgramTest, ADamagedScreenDriverIsRefusedAsUnconfigured) {
         if (d.at != 0) entry[d.at] ^= 0x5A;
         ASSERT_TRUE(make_resource_file(drive.dos("KSTV.RES").c_str(), "one driver",
                                        {{"VGAD", 1, static_cast<uint16_t>(entry.size()), entry.data()}}));
-        const CommandOutcome outcome = run_program_script(drive.host_dir(), "key Alt+Q\nwait 5\nkey Enter\nwait 5\n", "");
+        const CommandOutcome outcome =
+            run_program_script(drive.host_dir(), "key Alt+Q\nwait 5\nkey Enter\nwait 5\n", "");
         if (d.at == 0) {
             // The sealed driver runs: Quit reaches the exit screen.
             EXPECT_NE(outcome.output.find("Kestrane 256 version"), std::string::npos) << outcome.output;
@@ -94,12 +94,12 @@ TEST(ProgramFolder, TooDeepForTheResourcePathIsReachedThroughDriveK) {
     std::filesystem::path deep = drive.host_dir();
     for (int level = 0; level < 10; ++level) deep /= "FOLDER" + std::to_string(level);
     std::filesystem::create_directories(deep);
-    const CommandOutcome set =
-        install_program_copy(deep.string(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
+    const CommandOutcome set = install_program_copy(deep.string(), KSTV_PROGRAM_PATH, SET_RESOURCE_PATH_TOOL);
     ASSERT_EQ(set.status, 0) << set.output;
     EXPECT_NE(set.output.find("K:\\"), std::string::npos) << set.output;
-    ASSERT_TRUE(res_create(drive.dos("FOLDER0\\FOLDER1\\FOLDER2\\FOLDER3\\FOLDER4\\FOLDER5\\"
-                                     "FOLDER6\\FOLDER7\\FOLDER8\\FOLDER9\\KSTV.RES")
+    ASSERT_TRUE(res_create(drive
+                               .dos("FOLDER0\\FOLDER1\\FOLDER2\\FOLDER3\\FOLDER4\\FOLDER5\\"
+                                    "FOLDER6\\FOLDER7\\FOLDER8\\FOLDER9\\KSTV.RES")
                                .c_str(),
                            "deep"));
     const std::string start = "cd " + deep.string() + " && ";

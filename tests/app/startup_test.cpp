@@ -76,8 +76,8 @@ protected:
     static int run(std::vector<const char*> arguments, std::string* output) {
         arguments.insert(arguments.begin(), "KSTV.EXE");
         testing::internal::CaptureStdout();
-        const int status = run_paint_program(static_cast<int>(arguments.size()), arguments.data(),
-                                             recording_steps);
+        const int status =
+            run_paint_program(static_cast<int>(arguments.size()), arguments.data(), recording_steps);
         *output = testing::internal::GetCapturedStdout();
         return status;
     }
@@ -147,8 +147,9 @@ TEST_F(StartupTest, RunsEveryStepInOrderWithOptionsApplied) {
     std::string output;
     EXPECT_EQ(run({"PIC.PCX", "/dosxyz", "/ABT"}, &output), 0);
     EXPECT_EQ(output, "");
-    EXPECT_EQ(step_log, "brushes load driver? memory=1 display cursor menus check open:PIC.PCX "
-                        "loop close release exit-screen ");
+    EXPECT_EQ(step_log,
+              "brushes load driver? memory=1 display cursor menus check open:PIC.PCX "
+              "loop close release exit-screen ");
     EXPECT_EQ(config_block.processor, 486);
     EXPECT_EQ(config_block.startup_function, 3);
 }

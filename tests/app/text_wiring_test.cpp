@@ -41,7 +41,8 @@ protected:
         AppTest::TearDown();
     }
     uint32_t width_of(const char* line) const {
-        return text_width(line, static_cast<uint16_t>(std::strlen(line)), {font.data(), static_cast<uint16_t>(font.size())});
+        return text_width(line, static_cast<uint16_t>(std::strlen(line)),
+                          {font.data(), static_cast<uint16_t>(font.size())});
     }
 
     TempDrive drive;

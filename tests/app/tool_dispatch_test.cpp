@@ -51,11 +51,9 @@ struct ConstrainCase {
 
 TEST_F(ToolDispatchTest, ConstraintKeysFollowLeftShiftRightShiftAndAlt) {
     const ConstrainCase cases[] = {
-        {shift_alt, {90, 130}, {70, 130}},
-        {shift_alt, {130, 90}, {130, 70}},
+        {shift_alt, {90, 130}, {70, 130}},    {shift_alt, {130, 90}, {130, 70}},
         {shift_alt, {100, 110}, {110, 110}}, // a zero offset counts as positive
-        {shift_left, {150, 120}, {150, 100}},
-        {shift_right, {150, 120}, {100, 120}},
+        {shift_left, {150, 120}, {150, 100}}, {shift_right, {150, 120}, {100, 120}},
         {0, {150, 120}, {150, 120}},
     };
     for (const ConstrainCase& c : cases) {

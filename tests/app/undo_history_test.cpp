@@ -189,8 +189,9 @@ TEST_F(UndoHistoryTest, EachEditCommandUndoesToTheExactPixelsAndRedoes) {
 
 TEST_F(UndoHistoryTest, APasteAndADropAreOneStepEach) {
     // Lift, copy, drop in place; paste; move the pasted selection and drop it.
-    start_program("drag 100 60 160 100\nwait 1\nclick 250 180\ndrag 110 30 200 120\nwait 1\n"
-                  "click 250 180");
+    start_program(
+        "drag 100 60 160 100\nwait 1\nclick 250 180\ndrag 110 30 200 120\nwait 1\n"
+        "click 250 180");
     open_picture(300, 200);
     passes(1);
     ASSERT_TRUE(copy_command());
@@ -331,7 +332,7 @@ TEST_F(UndoHistoryTest, AnActionLargerThanTheBudgetIsDoneAndEmptiesTheHistory) {
 
 TEST_F(UndoHistoryTest, AnActionAfterAnUndoRemovesTheRedoSteps) {
     start_painting(three_squares, 300, 200);
-    passes(2); // squares A and B
+    passes(2);         // squares A and B
     press_key(ctrl_z); // B goes
     ASSERT_TRUE(untouched(100, 30));
     passes(1); // square C

@@ -69,10 +69,11 @@ TEST_F(UndoMemoryTest, FiftyStrokesAndUndosOnTheLargestPictureInXmsStayUnder64Mi
     EXPECT_EQ(beeps(), 0);
 
     const double peak = peak_resident_mib();
-    std::printf("XMS %u x %u: %d strokes holding %llu bytes, %d undos, peak resident %.1f MiB "
-                "(%.1f MiB before the picture%s)\n",
-                largest_side, largest_side, strokes, static_cast<unsigned long long>(undo_history.used),
-                strokes, peak, resident_before, peak_was_reset ? "" : "; the peak could not be reset");
+    std::printf(
+        "XMS %u x %u: %d strokes holding %llu bytes, %d undos, peak resident %.1f MiB "
+        "(%.1f MiB before the picture%s)\n",
+        largest_side, largest_side, strokes, static_cast<unsigned long long>(undo_history.used), strokes,
+        peak, resident_before, peak_was_reset ? "" : "; the peak could not be reset");
     EXPECT_LT(peak, resident_limit_mib);
 }
 

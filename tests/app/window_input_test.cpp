@@ -34,10 +34,10 @@ struct CtrlCase {
 };
 
 const CtrlCase ctrl_cases[] = {
-    {"Ctrl+N New", 0x310E, &file_menu, file_new},    {"Ctrl+O Open", 0x180F, &file_menu, file_open},
-    {"Ctrl+S Save", 0x1F13, &file_menu, file_save},  {"Ctrl+P Print", 0x1910, &file_menu, file_print},
-    {"Ctrl+Q Quit", 0x1011, &file_menu, file_quit},  {"Ctrl+X Cut", 0x2D18, &edit_menu, edit_cut},
-    {"Ctrl+C Copy", 0x2E03, &edit_menu, edit_copy},  {"Ctrl+V Paste", 0x2F16, &edit_menu, edit_paste},
+    {"Ctrl+N New", 0x310E, &file_menu, file_new},   {"Ctrl+O Open", 0x180F, &file_menu, file_open},
+    {"Ctrl+S Save", 0x1F13, &file_menu, file_save}, {"Ctrl+P Print", 0x1910, &file_menu, file_print},
+    {"Ctrl+Q Quit", 0x1011, &file_menu, file_quit}, {"Ctrl+X Cut", 0x2D18, &edit_menu, edit_cut},
+    {"Ctrl+C Copy", 0x2E03, &edit_menu, edit_copy}, {"Ctrl+V Paste", 0x2F16, &edit_menu, edit_paste},
 };
 
 // Each key runs its entry's handler, also while the entry is disabled

@@ -14,9 +14,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(framebuffer_create(fb, 20, 12)); }
     void TearDown() override { framebuffer_destroy(fb); }
 
-    std::vector<uint8_t> pixels() const {
-        return {fb.pixels, fb.pixels + fb.width * fb.height};
-    }
+    std::vector<uint8_t> pixels() const { return {fb.pixels, fb.pixels + fb.width * fb.height}; }
     int count(uint8_t colour) const {
         return static_cast<int>(std::count(fb.pixels, fb.pixels + fb.width * fb.height, colour));
     }
@@ -102,7 +100,12 @@ TEST_F(FramebufferTest, EverythingIsClippedAtEveryEdge) {
         {"frame around", [](Framebuffer& f) { fb_frame_rect(f, -1, -1, 20, 12, 1); }, 0},
         {"line across", [](Framebuffer& f) { fb_draw_line(f, -100, 5, 100, 5, 1); }, 20},
         {"long line", [](Framebuffer& f) { fb_draw_line(f, -32768, -32768, 32767, 32767, 1); }, 12},
-        {"pixel", [](Framebuffer& f) { fb_put_pixel(f, 20, 0, 1); fb_put_pixel(f, -1, 3, 1); }, 0},
+        {"pixel",
+         [](Framebuffer& f) {
+             fb_put_pixel(f, 20, 0, 1);
+             fb_put_pixel(f, -1, 3, 1);
+         },
+         0},
         {"row left", [](Framebuffer& f) { fb_put_row(f, -35, 2, 40, row); }, 5},
         {"row right", [](Framebuffer& f) { fb_put_row(f, 15, 2, 40, row); }, 5},
         {"row below", [](Framebuffer& f) { fb_put_row(f, 0, 12, 40, row); }, 0},
@@ -157,7 +160,7 @@ TEST_F(FramebufferTest, ImagesOffTheScreenKeepTheirSizeAndClipWhenDrawn) {
     EXPECT_EQ(image[0], 3);
     EXPECT_EQ(image[2], 3);
     EXPECT_EQ(image[4], fb_get_pixel(fb, 18, 10));
-    EXPECT_EQ(image[4 + 2], 0); // x = 20 is off the screen
+    EXPECT_EQ(image[4 + 2], 0);     // x = 20 is off the screen
     EXPECT_EQ(image[4 + 4 * 2], 0); // y = 12 too
 
     fb_clear(fb, 0);

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 class HeadlessDriverTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("kstv-headless-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("kstv-headless-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override {
         fs::create_directories(dir);
@@ -179,7 +179,8 @@ struct BlockPicture {
             return y >= 0 && y < b->height ? rows.data() + size_t(y) * b->width : nullptr;
         };
         back_end.write_row = [](const uint8_t* source, int32_t y, Bitmap* b) {
-            if (y >= 0 && y < b->height) std::copy(source, source + b->width, rows.data() + size_t(y) * b->width);
+            if (y >= 0 && y < b->height)
+                std::copy(source, source + b->width, rows.data() + size_t(y) * b->width);
         };
     }
 };
@@ -207,10 +208,10 @@ TEST_F(HeadlessDriverTest, ScriptDrivesTheMouseOnePollPerCommand) {
     ScreenDriver& d = loaded.driver();
     ASSERT_NE(d.open(0, 0, 56, 40), 0);
     const Mouse expected[] = {
-        {0, 30, 20}, {1, 10, 12}, {0, 10, 12},                            // move, click
-        {2, 0, 0}, {2, 10, 2}, {2, 20, 4}, {2, 30, 6}, {2, 40, 8}, {0, 40, 8}, // drag
-        {3, 40, 8}, {3, 40, 8}, {3, 40, 8}, {0, 40, 8},                   // down, wait 2, up
-        {0, 40, 8},                                                       // run out
+        {0, 30, 20}, {1, 10, 12}, {0, 10, 12},                                     // move, click
+        {2, 0, 0},   {2, 10, 2},  {2, 20, 4},  {2, 30, 6}, {2, 40, 8}, {0, 40, 8}, // drag
+        {3, 40, 8},  {3, 40, 8},  {3, 40, 8},  {0, 40, 8},                         // down, wait 2, up
+        {0, 40, 8},                                                                // run out
     };
     for (const Mouse& m : expected) {
         const Mouse got = poll(d);
@@ -253,10 +254,10 @@ TEST_F(HeadlessDriverTest, IdleHoldsUntilTheProgramAsksTwiceWithNothingDone) {
         int16_t x; // the position the poll reports
     };
     const Turn turns[] = {
-        {nothing, 5},                // move 5 5
-        {nothing, 5}, {drawing, 5},  // idle reached; then a change on the screen
-        {working, 5},                // work polled: this request starts again
-        {nothing, 9},                // two quiet requests in a row: move 9 9
+        {nothing, 5},               // move 5 5
+        {nothing, 5}, {drawing, 5}, // idle reached; then a change on the screen
+        {working, 5},               // work polled: this request starts again
+        {nothing, 9},               // two quiet requests in a row: move 9 9
     };
     for (const Turn& t : turns) {
         if (t.before == drawing) d.fill_rect(1, 1, 3, 3, 7);

@@ -43,17 +43,17 @@ TEST(Pointer, ComposesAndThenXorWithTheHotSpotWithoutTouchingTheFramebuffer) {
     pointer_reset(p, 32, 32);
     uint16_t masks[32] = {};
     for (int i = 0; i < 16; ++i) masks[i] = 0xFFFF;
-    masks[0] = 0x7FFF;       // row 0, column 0: cleared
-    masks[16 + 1] = 0x4000;  // row 1, column 1: inverted
+    masks[0] = 0x7FFF;      // row 0, column 0: cleared
+    masks[16 + 1] = 0x4000; // row 1, column 1: inverted
     pointer_set_shape(p, masks, 1, 1);
     pointer_move(p, 10, 10);
     pointer_show(p);
     std::vector<int> seen(32 * 32, -1);
     pointer_compose(p, fb, [&](int x, int y, uint8_t index) { seen[y * 32 + x] = index; });
-    EXPECT_EQ(seen[9 * 32 + 9], 0);            // hot spot (1, 1) at (10, 10)
+    EXPECT_EQ(seen[9 * 32 + 9], 0); // hot spot (1, 1) at (10, 10)
     EXPECT_EQ(seen[10 * 32 + 10], 0x0F ^ 0xFF);
     EXPECT_EQ(seen[10 * 32 + 11], 0x0F);
-    EXPECT_EQ(seen[24 * 32 + 24], 0x0F);       // last covered pixel
+    EXPECT_EQ(seen[24 * 32 + 24], 0x0F); // last covered pixel
     EXPECT_EQ(seen[25 * 32 + 25], -1);
     for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(fb.pixels[i], 0x0F);
 

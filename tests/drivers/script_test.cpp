@@ -13,14 +13,36 @@ struct KeyCase {
 
 TEST(ScriptKeys, NamesAndNumbersGiveBiosCodes) {
     const KeyCase cases[] = {
-        {"13", 13},         {"0x1800", 0x1800}, {"Enter", 13},       {"esc", 27},
-        {"Tab", 9},         {"Backspace", 8},   {"Up", 0x4800},      {"Down", 0x5000},
-        {"Left", 0x4B00},   {"Right", 0x4D00},  {"Home", 0x4700},    {"End", 0x4F00},
-        {"PgUp", 0x4900},   {"PgDn", 0x5100},   {"Ins", 0x5200},     {"Del", 0x5300},
-        {"F1", 0x3B00},     {"F10", 0x4400},    {"Alt+Q", 0x1000},   {"Alt+P", 0x1900},
-        {"Alt+a", 0x1E00},  {"Alt+L", 0x2600},  {"Alt+Z", 0x2C00},   {"Alt+M", 0x3200},
-        {"Alt+1", 0x7800},  {"Alt+9", 0x8000},  {"Alt+0", 0x8100},   {"Ctrl+X", 24},
-        {"Ctrl+Left", 0x7300}, {"Ctrl+PgDn", 0x7600},
+        {"13", 13},
+        {"0x1800", 0x1800},
+        {"Enter", 13},
+        {"esc", 27},
+        {"Tab", 9},
+        {"Backspace", 8},
+        {"Up", 0x4800},
+        {"Down", 0x5000},
+        {"Left", 0x4B00},
+        {"Right", 0x4D00},
+        {"Home", 0x4700},
+        {"End", 0x4F00},
+        {"PgUp", 0x4900},
+        {"PgDn", 0x5100},
+        {"Ins", 0x5200},
+        {"Del", 0x5300},
+        {"F1", 0x3B00},
+        {"F10", 0x4400},
+        {"Alt+Q", 0x1000},
+        {"Alt+P", 0x1900},
+        {"Alt+a", 0x1E00},
+        {"Alt+L", 0x2600},
+        {"Alt+Z", 0x2C00},
+        {"Alt+M", 0x3200},
+        {"Alt+1", 0x7800},
+        {"Alt+9", 0x8000},
+        {"Alt+0", 0x8100},
+        {"Ctrl+X", 24},
+        {"Ctrl+Left", 0x7300},
+        {"Ctrl+PgDn", 0x7600},
     };
     for (const KeyCase& c : cases) {
         uint16_t code = 0;
@@ -115,8 +137,9 @@ TEST(ScriptParse, DragsAcrossTheWholeRangeStayOnTheirWay) {
 }
 
 TEST(ScriptParse, KeysShiftAndFilesAreActionsInOrder) {
-    const Script script = parse_ok("key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n"
-                                   "signal term\nsignal HUP\nidle\n");
+    const Script script = parse_ok(
+        "key Alt+F 13\ntype a #b\xC3\xA9\nshift 2\nsnap out.png\npalette p.txt\n"
+        "signal term\nsignal HUP\nidle\n");
     const std::vector<Step>& s = script.steps;
     ASSERT_EQ(s.size(), 2u + 5 + 1 + 1 + 1 + 2 + 1);
     EXPECT_EQ(s[0].value, 0x2100);
@@ -151,9 +174,9 @@ TEST(ScriptParse, WheelNotchesAndDroppedFilesAreActions) {
 }
 
 TEST(ScriptParse, FaultsNameTheirLine) {
-    const char* bad[] = {"jump 1 2", "move 1", "move 1 x", "down M", "click 1 2 L R",
-                         "key Nope", "shift 300", "drag 1 2 3 4 L 0", "wait -1", "snap",
-                         "move 70000 1", "signal KILL", "signal", "idle 5"};
+    const char* bad[] = {"jump 1 2",     "move 1",      "move 1 x",         "down M",  "click 1 2 L R",
+                         "key Nope",     "shift 300",   "drag 1 2 3 4 L 0", "wait -1", "snap",
+                         "move 70000 1", "signal KILL", "signal",           "idle 5"};
     for (const char* line : bad) {
         Script script;
         std::string error;

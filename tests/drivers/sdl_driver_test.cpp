@@ -226,8 +226,10 @@ bool woken_during_polls(ScreenDriver& d, bool through_get_buttons) {
     });
     int16_t xy[2];
     for (int i = 0; i < 1000 && !woken; ++i) {
-        if (through_get_buttons) d.get_buttons();
-        else poll(d, xy);
+        if (through_get_buttons)
+            d.get_buttons();
+        else
+            poll(d, xy);
     }
     const bool first = woken;
     waker.join();
@@ -323,10 +325,14 @@ TEST_F(SdlDriverTest, WithoutADisplayRefusesAndNamesTheHeadlessDriverAndTheInsta
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.display != nullptr) ::setenv("DISPLAY", c.display, 1);
-        else ::unsetenv("DISPLAY");
-        if (c.video_driver != nullptr) ::setenv("SDL_VIDEODRIVER", c.video_driver, 1);
-        else ::unsetenv("SDL_VIDEODRIVER");
+        if (c.display != nullptr)
+            ::setenv("DISPLAY", c.display, 1);
+        else
+            ::unsetenv("DISPLAY");
+        if (c.video_driver != nullptr)
+            ::setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
         LoadedDriver loaded(KSTV_SDL_DRIVER, 320, 200);
         ASSERT_TRUE(loaded.loaded());
         testing::internal::CaptureStderr();
@@ -345,14 +351,22 @@ TEST(SdlKeys, KeyPressesThatTypeNoTextBecomeBiosCodes) {
         uint16_t code;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_F1, 0, 0x3B00},          {SDL_SCANCODE_F10, 0, 0x4400},
-        {SDL_SCANCODE_RETURN, 0, 13},          {SDL_SCANCODE_ESCAPE, 0, 27},
-        {SDL_SCANCODE_BACKSPACE, 0, 8},        {SDL_SCANCODE_HOME, 0, 0x4700},
-        {SDL_SCANCODE_DELETE, 0, 0x5300},      {SDL_SCANCODE_LEFT, KMOD_LCTRL, 0x7300},
-        {SDL_SCANCODE_PAGEDOWN, KMOD_RCTRL, 0x7600}, {SDL_SCANCODE_UP, 0, 0x4800},
-        {SDL_SCANCODE_Q, KMOD_LALT, 0x1000},   {SDL_SCANCODE_M, KMOD_RALT, 0x3200},
-        {SDL_SCANCODE_1, KMOD_LALT, 0x7800},   {SDL_SCANCODE_0, KMOD_LALT, 0x8100},
-        {SDL_SCANCODE_X, KMOD_LCTRL, 24},      {SDL_SCANCODE_A, 0, 0}, // typed as text
+        {SDL_SCANCODE_F1, 0, 0x3B00},
+        {SDL_SCANCODE_F10, 0, 0x4400},
+        {SDL_SCANCODE_RETURN, 0, 13},
+        {SDL_SCANCODE_ESCAPE, 0, 27},
+        {SDL_SCANCODE_BACKSPACE, 0, 8},
+        {SDL_SCANCODE_HOME, 0, 0x4700},
+        {SDL_SCANCODE_DELETE, 0, 0x5300},
+        {SDL_SCANCODE_LEFT, KMOD_LCTRL, 0x7300},
+        {SDL_SCANCODE_PAGEDOWN, KMOD_RCTRL, 0x7600},
+        {SDL_SCANCODE_UP, 0, 0x4800},
+        {SDL_SCANCODE_Q, KMOD_LALT, 0x1000},
+        {SDL_SCANCODE_M, KMOD_RALT, 0x3200},
+        {SDL_SCANCODE_1, KMOD_LALT, 0x7800},
+        {SDL_SCANCODE_0, KMOD_LALT, 0x8100},
+        {SDL_SCANCODE_X, KMOD_LCTRL, 24},
+        {SDL_SCANCODE_A, 0, 0}, // typed as text
         {SDL_SCANCODE_5, KMOD_LSHIFT, 0},
     };
     for (const Case& c : cases)

@@ -57,8 +57,7 @@ protected:
     static uint8_t clip_pixel(int x, int y) { return bitmap_get_row(y, clipboard.picture)[x]; }
 
     // An 8-bit BMP whose pixel (x, y) is (x + y) % 2, colours 0 and 1 of the palette.
-    void write_checker_bmp(const std::string& name, uint16_t width, uint16_t height,
-                           const Bytes& palette) {
+    void write_checker_bmp(const std::string& name, uint16_t width, uint16_t height, const Bytes& palette) {
         std::vector<Bytes> rows(height, Bytes(width));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) rows[y][x] = static_cast<uint8_t>((x + y) % 2);
@@ -193,16 +192,16 @@ TEST_F(ClipboardTest, TheWindowShowsTheTopLeftOfALargeClipboardAndItsFullSize) {
 TEST_F(ClipboardTest, ClearEmptiesTheClipboard) {
     make_clipboard(30, 20);
     set_entry_state(edit_menu, edit_paste, marker_enabled);
-    start_program("wait 2\n" + click_clear + "wait 2\n" + snap("cleared.png") + click_clear +
-                  "wait 2\n" + click_done);
+    start_program("wait 2\n" + click_clear + "wait 2\n" + snap("cleared.png") + click_clear + "wait 2\n" +
+                  click_done);
     clipboard_window();
     EXPECT_EQ(clipboard.picture, nullptr);
     EXPECT_EQ(clipboard.mask, nullptr);
     const Picture shot = snapshot("cleared.png");
     EXPECT_TRUE(shows_text(shot, size_line_x, size_line_y, "Empty clipboard    "));
     const Picture preview = crop(shot, preview_x, preview_y, preview_x + 255, preview_y + 207);
-    EXPECT_TRUE(std::all_of(preview.pixels.begin(), preview.pixels.end(),
-                            [](uint8_t p) { return p == black; }));
+    EXPECT_TRUE(
+        std::all_of(preview.pixels.begin(), preview.pixels.end(), [](uint8_t p) { return p == black; }));
     EXPECT_EQ(beeps(), 1); // the second Clear, disabled
     EXPECT_EQ(paste_marker(), marker_disabled);
 }

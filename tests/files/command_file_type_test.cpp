@@ -23,9 +23,7 @@ int format_of(const char* extension) {
 }
 
 // The 14-pixel box of row i in a snapshot.
-Picture box_image(const Picture& shot, int i) {
-    return crop(shot, 63, 91 + 20 * i, 76, 104 + 20 * i);
-}
+Picture box_image(const Picture& shot, int i) { return crop(shot, 63, 91 + 20 * i, 76, 104 + 20 * i); }
 
 TEST_F(FileTypeTest, APressOnABoxMakesItsExtensionTheFileType) {
     ASSERT_GE(format_table.count, 2);
@@ -76,17 +74,18 @@ void register_format(const char* extension, const char* name, uint16_t id) {
 // The seven formats of the full set lay out one under another, every name
 // on its row, and the last box and "Ok" still work.
 TEST_F(FileTypeTest, SevenFormatsEachShowTheirNameAndBox) {
-    const char* const formats[7][2] = {{"PCX", "PCX image"},      {"BMP", "BMP image"},
-                                       {"GIF", "GIF image"},      {"TIF", "TIFF image"},
-                                       {"LBM", "IFF/LBM image"},  {"MAC", "MacPaint image"},
-                                       {"PNG", "PNG image"}};
+    const char* const formats[7][2] = {
+        {"PCX", "PCX image"},     {"BMP", "BMP image"},      {"GIF", "GIF image"}, {"TIF", "TIFF image"},
+        {"LBM", "IFF/LBM image"}, {"MAC", "MacPaint image"}, {"PNG", "PNG image"}};
     fmt_clear();
-    for (uint16_t i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(register_format(formats[i][0], formats[i][1], i + 1));
+    for (uint16_t i = 0; i < 7; ++i)
+        ASSERT_NO_FATAL_FAILURE(register_format(formats[i][0], formats[i][1], i + 1));
     start_program(snap("seven.png") + click_box(6) + click_ok());
     set_file_type();
     EXPECT_EQ(current_file_type(), "PNG");
     const Picture shot = snapshot("seven.png");
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(shows_text(shot, 92, 94 + 20 * i, formats[i][1])) << formats[i][1];
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(shows_text(shot, 92, 94 + 20 * i, formats[i][1])) << formats[i][1];
     for (int i = 1; i < 7; ++i) EXPECT_TRUE(box_image(shot, i) == box_image(shot, 1)) << i; // unmarked boxes
     EXPECT_FALSE(box_image(shot, 0) == box_image(shot, 1));
 }

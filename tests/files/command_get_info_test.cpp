@@ -39,7 +39,7 @@ void stamp(const std::string& host_path, int year, int month, int day, int hour,
 TEST_F(GetInfoTest, ShowsWhatTheModuleReadsAndTheDirectoryEntry) {
     struct Case {
         const char* name;
-        uint16_t bits;     // written in the file's header
+        uint16_t bits; // written in the file's header
         const char* colours;
     };
     const Case cases[] = {{"EIGHT.BMP", 8, "256"}, {"DEEP.BMP", 24, "Infinite"}};

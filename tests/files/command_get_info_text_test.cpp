@@ -22,9 +22,12 @@ TEST(FileTimeText, TwelveHourClockWithMidnightCountedAsTwelve) {
         const char* text;
     };
     const Case cases[] = {
-        {packed_time(14, 5), "2:05pm"},  {packed_time(0, 30), "12:30pm"},
-        {packed_time(12, 0), "12:00pm"}, {packed_time(11, 59), "11:59am"},
-        {packed_time(1, 0), "1:00am"},   {static_cast<uint16_t>(packed_time(23, 7) | 29), "11:07pm"}, // seconds ignored
+        {packed_time(14, 5), "2:05pm"},
+        {packed_time(0, 30), "12:30pm"},
+        {packed_time(12, 0), "12:00pm"},
+        {packed_time(11, 59), "11:59am"},
+        {packed_time(1, 0), "1:00am"},
+        {static_cast<uint16_t>(packed_time(23, 7) | 29), "11:07pm"}, // seconds ignored
     };
     for (const Case& c : cases) EXPECT_EQ(format_time(c.time), c.text) << c.time;
 }
@@ -35,10 +38,8 @@ TEST(FileTimeText, DatesWithTheMonthsNameAndUnknownMonths) {
         const char* text;
     };
     const Case cases[] = {
-        {packed_date(1993, 3, 7), "Mar 7,1993"},
-        {packed_date(1980, 1, 1), "Jan 1,1980"},
-        {packed_date(2107, 12, 31), "Dec 31,2107"},
-        {packed_date(2000, 0, 15), "??? 15,2000"},
+        {packed_date(1993, 3, 7), "Mar 7,1993"},    {packed_date(1980, 1, 1), "Jan 1,1980"},
+        {packed_date(2107, 12, 31), "Dec 31,2107"}, {packed_date(2000, 0, 15), "??? 15,2000"},
         {packed_date(2000, 13, 2), "??? 2,2000"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_date(c.date), c.text) << c.date;

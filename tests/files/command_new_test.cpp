@@ -23,8 +23,8 @@ using NewCommandTest = CommandTest;
 // above the other from y 120, and "Ok".
 std::string type_sizes(const std::string& width, const std::string& height) {
     // The dialog takes one key a pass: the waits let the typing reach its field.
-    return "click 70 83\nkey Ctrl+X\ntype " + width + "\nwait 8\nclick 70 101\nkey Ctrl+X\ntype " +
-           height + "\nwait 8\n";
+    return "click 70 83\nkey Ctrl+X\ntype " + width + "\nwait 8\nclick 70 101\nkey Ctrl+X\ntype " + height +
+           "\nwait 8\n";
 }
 std::string choose_colours(int radio) { return "click 70 " + std::to_string(125 + 17 * radio) + "\n"; }
 const std::string click_new_ok = "click 60 265\n";
@@ -37,14 +37,13 @@ TEST_F(NewCommandTest, SidesFrom32To32759AreAcceptedTakenAs16Bits) {
         uint16_t picture_width, picture_height;
     };
     const Case cases[] = {
-        {"32", "32", true, 32, 32},        {"32759", "40", true, 32759, 40},
-        {"40", "32759", true, 40, 32759},  {"31", "100", false, 0, 0},
-        {"100", "32760", false, 0, 0},     {"65600", "100", true, 64, 100},
+        {"32", "32", true, 32, 32}, {"32759", "40", true, 32759, 40}, {"40", "32759", true, 40, 32759},
+        {"31", "100", false, 0, 0}, {"100", "32760", false, 0, 0},    {"65600", "100", true, 64, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
-        start_program(type_sizes(c.width, c.height) + choose_colours(0) + click_new_ok +
-                      "wait 2\n" + snap("answer.png") + (c.accepted ? "" : click_box_ok));
+        start_program(type_sizes(c.width, c.height) + choose_colours(0) + click_new_ok + "wait 2\n" +
+                      snap("answer.png") + (c.accepted ? "" : click_box_ok));
         new_command();
         if (c.accepted) {
             ASSERT_NE(picture, nullptr);

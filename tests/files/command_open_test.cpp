@@ -124,7 +124,7 @@ TEST_F(OpenCommandTest, FailedLoadsLeaveNoPicture) {
         {"T:\\DEEP.BMP", "", "Too many colours"},
         {"T:\\MISSING.PCX", "", "Error opening file"},
         {"T:\\TALL.BMP", "key Esc\n", "Function cancelled"}, // Esc during the load
-        {"T:\\NOBODY.LBM", "", "Error opening file"},         // the header refused
+        {"T:\\NOBODY.LBM", "", "Error opening file"},        // the header refused
         {"T:\\CUT.MAC", "", "Bad data"},
         {"T:\\PAGE.MAC", "key Esc\n", "Function cancelled"},
     };

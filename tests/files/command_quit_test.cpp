@@ -21,13 +21,13 @@ TEST_F(QuitCommandTest, AsksTheSaveQuestionOnlyForAModifiedPicture) {
     const Case cases[] = {
         {false, false, "key Enter\n", "Do you want to quit?", 92, true},
         {true, false, "key Esc\n", "Do you want to quit?", 92, false},
-        {true, true, "click 110 125\n", "Do you want to save the", 82, true}, // No
+        {true, true, "click 110 125\n", "Do you want to save the", 82, true},  // No
         {true, true, "click 150 125\n", "Do you want to save the", 82, false}, // Cancel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.question) + " " + c.answer);
-        start_program("wait 2\n" + snap("question.png") + std::string(c.answer) +
-                      "wait 2\n" + snap("after.png"));
+        start_program("wait 2\n" + snap("question.png") + std::string(c.answer) + "wait 2\n" +
+                      snap("after.png"));
         if (c.picture) open_picture(40, 30);
         app_state.modified = c.modified ? -1 : 0;
         const Picture before = screen();

@@ -20,9 +20,7 @@ namespace {
 using SaveCommandTest = CommandTest;
 
 // The selector's name field, typed into and confirmed with Enter.
-std::string type_name(const std::string& name) {
-    return "click 240 86\ntype " + name + "\nkey Enter\n";
-}
+std::string type_name(const std::string& name) { return "click 240 86\ntype " + name + "\nkey Enter\n"; }
 
 TEST_F(SaveCommandTest, AnUntitledPictureIsNotSaved) {
     start_program("wait 2\n" + snap("box.png") + click_box_ok);
@@ -56,8 +54,9 @@ TEST_F(SaveCommandTest, SaveAsWritesTheCurrentFileTypeWhateverExtensionIsTyped) 
 
 TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
     write_picture_file("PIC.PCX", {'o', 'l', 'd'});
-    start_program("wait 2\n" + snap("question.png") + "click 110 125\n" // Cancel
-                  "wait 2\nclick 60 125\n");                  // Ok
+    start_program("wait 2\n" + snap("question.png") +
+                  "click 110 125\n"          // Cancel
+                  "wait 2\nclick 60 125\n"); // Ok
     open_picture(40, 30);
     std::strcpy(picture_name, "PIC");
     app_state.modified = -1;
@@ -73,8 +72,10 @@ TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterOk) {
 TEST_F(SaveCommandTest, AReadOnlyFileIsNotReplacedAndTheSaveFails) {
     write_picture_file("PIC.PCX", {'o', 'l', 'd'});
     ASSERT_EQ(::chmod(drive.host("PIC.PCX").c_str(), 0444), 0);
-    start_program("wait 2\nclick 60 125\n" // Overwrite: Ok
-                  "wait 2\n" + snap("error.png") + click_box_ok);
+    start_program(
+        "wait 2\nclick 60 125\n" // Overwrite: Ok
+        "wait 2\n" +
+        snap("error.png") + click_box_ok);
     open_picture(40, 30);
     std::strcpy(picture_name, "PIC");
     app_state.modified = -1;

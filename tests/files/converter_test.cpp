@@ -18,8 +18,8 @@ class Converter : public FilesTest {
 protected:
     // kstvconv with the built KSTV.RES, in the drive's folder.
     CommandOutcome convert(const std::string& arguments) {
-        return run_command("cd " + drive_.host_dir() + " && " + KSTV_CONVERTER + " -r " +
-                           KSTV_RESOURCES + " " + arguments + " 2>&1");
+        return run_command("cd " + drive_.host_dir() + " && " + KSTV_CONVERTER + " -r " + KSTV_RESOURCES +
+                           " " + arguments + " 2>&1");
     }
     void write_grey_bmp(const std::string& name, uint16_t width, uint16_t height) {
         std::vector<Bytes> rows(height, Bytes(width));
@@ -36,9 +36,9 @@ TEST_F(Converter, APictureLargerThanItsHostMemoryConvertsInBoundedResidentMemory
     // 6000 x 6000 pixels: 36 MB of rows, more than the 32 MiB allowed.
     constexpr uint16_t side = 6000;
     write_grey_bmp("BIG.BMP", side, side);
-    const CommandOutcome timed = run_command("cd " + drive_.host_dir() + " && /usr/bin/time -f 'rss %M' " +
-                                             KSTV_CONVERTER + " -r " + KSTV_RESOURCES +
-                                             " BIG.BMP BIG.PCX 2>&1");
+    const CommandOutcome timed =
+        run_command("cd " + drive_.host_dir() + " && /usr/bin/time -f 'rss %M' " + KSTV_CONVERTER + " -r " +
+                    KSTV_RESOURCES + " BIG.BMP BIG.PCX 2>&1");
     ASSERT_EQ(timed.status, 0) << timed.output;
     const size_t at = timed.output.rfind("rss ");
     ASSERT_NE(at, std::string::npos) << timed.output;

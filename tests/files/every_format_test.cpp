@@ -16,13 +16,13 @@ struct FormatRow {
     // The depth the file stores for pictures of 2, 4 and 16 colours; 0 where
     // the format refuses so many colours ("Too many colours").
     uint16_t stored_depth[3];
-    uint16_t deepest; // the depth of the most colours it writes
+    uint16_t deepest;             // the depth of the most colours it writes
     bool black_and_white = false; // the format's two colours are fixed
 };
 
 // Every registered format has its row.
 const FormatRow format_rows[] = {
-    {"PCX", {1, 4, 4}, 8}, {"BMP", {1, 4, 4}, 8}, {"GIF", {1, 2, 4}, 8}, {"TIF", {1, 2, 4}, 8},
+    {"PCX", {1, 4, 4}, 8}, {"BMP", {1, 4, 4}, 8},       {"GIF", {1, 2, 4}, 8}, {"TIF", {1, 2, 4}, 8},
     {"LBM", {1, 2, 4}, 8}, {"MAC", {1, 0, 0}, 1, true}, {"PNG", {1, 2, 4}, 8},
 };
 
@@ -59,7 +59,8 @@ class EveryFormat : public FilesTest {
 protected:
     static std::string sample(const FormatRow& row) { return std::string("SAMPLE.") + row.extension; }
     void write_samples() {
-        for (const FormatRow& row : format_rows) ASSERT_EQ(save_rows(sample(row), picture_for(row, row.deepest)), 0) << row.extension;
+        for (const FormatRow& row : format_rows)
+            ASSERT_EQ(save_rows(sample(row), picture_for(row, row.deepest)), 0) << row.extension;
     }
 };
 
@@ -77,8 +78,10 @@ TEST_F(EveryFormat, ReadInfoAcceptsItsOwnSampleAndRefusesEveryOther) {
         for (const FormatRow& file : format_rows) {
             PictureInfo info{};
             const uint16_t result = module->read_info(&info, path(sample(file)).c_str());
-            if (&file == &reader) EXPECT_EQ(result, 0) << reader.extension;
-            else EXPECT_NE(result, 0) << reader.extension << " module on a " << file.extension << " file";
+            if (&file == &reader)
+                EXPECT_EQ(result, 0) << reader.extension;
+            else
+                EXPECT_NE(result, 0) << reader.extension << " module on a " << file.extension << " file";
         }
     }
 }

@@ -25,8 +25,8 @@ TEST(FormatPaths, ExtensionOfTheLastComponent) {
     const struct {
         const char* path;
         const char* extension;
-    } cases[] = {{"C:\\PICS\\A.PCX", "PCX"}, {"a.pcx", "PCX"},     {"C:\\A.B\\PIC", ""},
-                 {"PIC.LONG", ""},          {"D:X.gif", "GIF"},    {"C:\\DIR\\.\\B.", ""}};
+    } cases[] = {{"C:\\PICS\\A.PCX", "PCX"}, {"a.pcx", "PCX"},   {"C:\\A.B\\PIC", ""},
+                 {"PIC.LONG", ""},           {"D:X.gif", "GIF"}, {"C:\\DIR\\.\\B.", ""}};
     for (const auto& c : cases) {
         char extension[FORMAT_EXTENSION_SIZE];
         fmt_path_extension(c.path, extension);
@@ -102,7 +102,8 @@ protected:
         const std::string file = path("MODS.RES");
         EXPECT_TRUE(res_create(file.c_str(), "modules"));
         const DosHandle handle = res_open(file.c_str());
-        EXPECT_TRUE(res_append(handle, "IFMT", 0xFFFFFFFE, static_cast<uint16_t>(entry.size()), entry.data()));
+        EXPECT_TRUE(
+            res_append(handle, "IFMT", 0xFFFFFFFE, static_cast<uint16_t>(entry.size()), entry.data()));
         return handle;
     }
     Bytes pcx_entry() {

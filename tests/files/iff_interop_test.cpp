@@ -31,7 +31,8 @@ Rgb sdl_view(const Rgb& rgb) {
     for (uint16_t y = 0; y < rgb.height; ++y) {
         const auto row = rgb.pixels.begin() + static_cast<long>(y) * rgb.width * 3;
         wide.pixels.insert(wide.pixels.end(), row, row + rgb.width * 3);
-        for (uint16_t x = rgb.width; x < width; ++x) wide.pixels.insert(wide.pixels.end(), padding.begin(), padding.end());
+        for (uint16_t x = rgb.width; x < width; ++x)
+            wide.pixels.insert(wide.pixels.end(), padding.begin(), padding.end());
     }
     return wide;
 }
@@ -39,8 +40,8 @@ Rgb sdl_view(const Rgb& rgb) {
 class IffInterop : public Interop {
 protected:
     std::string netpbm_reading(const std::string& name, const char* options = "") {
-        return std::string("(ilbmtoppm ") + options + " " + drive_.host(name) + " | ppmtoppm > " + drive_.host("NET.PPM") +
-               ")";
+        return std::string("(ilbmtoppm ") + options + " " + drive_.host(name) + " | ppmtoppm > " +
+               drive_.host("NET.PPM") + ")";
     }
     std::string sdl_reading(const std::string& name) {
         return std::string(KSTV_SDL_IMAGE_PPM) + " " + drive_.host(name) + " " + drive_.host("SDL.PPM");
@@ -58,8 +59,10 @@ TEST_F(IffInterop, PicturesThatNetpbmWritesOpenWithTheirColoursAndPalette) {
         unsigned colours;
         std::string options;
         const char* name;
-    } cases[] = {{2, "", "NET2.LBM"},          {4, "-nocompress", "NET4.LBM"},
-                 {16, "", "NET16.LBM"},        {256, "", "NET256.LBM"},
+    } cases[] = {{2, "", "NET2.LBM"},
+                 {4, "-nocompress", "NET4.LBM"},
+                 {16, "", "NET16.LBM"},
+                 {256, "", "NET256.LBM"},
                  {256, "-nocompress", "NET256U.LBM"},
                  {4, "-maskfile " + drive_.host("MASK.PBM"), "NETMASK.LBM"}};
     for (const auto& c : cases) {
@@ -93,7 +96,8 @@ TEST_F(IffInterop, TheOptionWordChoosesTheCompressionThatNetpbmReports) {
         uint16_t flags;
         uint8_t compression;
         const char* reported;
-    } cases[] = {{0, 1, "compression: byterun1"}, {1, 0, "compression: none"}, {0x8001, 0, "compression: none"}};
+    } cases[] = {
+        {0, 1, "compression: byterun1"}, {1, 0, "compression: none"}, {0x8001, 0, "compression: none"}};
     for (const auto& c : cases) {
         config_block.iff_flags = c.flags;
         save_ours("OPTION.LBM", 4);

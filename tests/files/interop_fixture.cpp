@@ -31,7 +31,8 @@ Rgb two_level(const Rgb& rgb) {
     Rgb fixed = rgb;
     const Bytes first = colour(0);
     for (size_t i = 0; i < fixed.pixels.size(); i += 3) {
-        const bool is_first = std::equal(first.begin(), first.end(), rgb.pixels.begin() + static_cast<long>(i));
+        const bool is_first =
+            std::equal(first.begin(), first.end(), rgb.pixels.begin() + static_cast<long>(i));
         std::fill_n(fixed.pixels.begin() + static_cast<long>(i), 3, is_first ? 255 : 0);
     }
     return fixed;
@@ -54,7 +55,8 @@ bool read_ppm(const std::string& host, Rgb* rgb) {
 void write_ppm(const std::string& host, const Rgb& rgb) {
     std::ofstream out(host, std::ios::binary);
     out << "P6\n" << rgb.width << " " << rgb.height << "\n255\n";
-    out.write(reinterpret_cast<const char*>(rgb.pixels.data()), static_cast<std::streamsize>(rgb.pixels.size()));
+    out.write(reinterpret_cast<const char*>(rgb.pixels.data()),
+              static_cast<std::streamsize>(rgb.pixels.size()));
 }
 
 int run(const std::string& command) { return std::system((command + " 2>&1").c_str()); }
@@ -95,7 +97,8 @@ void Interop::save_ours(const std::string& name, uint16_t depth, Bytes (*colour_
     const unsigned colours = 1u << depth;
     std::vector<Bytes> rows(pattern_height, Bytes(pattern_width));
     for (unsigned y = 0; y < pattern_height; ++y)
-        for (unsigned x = 0; x < pattern_width; ++x) rows[y][x] = static_cast<uint8_t>(index_at(x, y, colours));
+        for (unsigned x = 0; x < pattern_width; ++x)
+            rows[y][x] = static_cast<uint8_t>(index_at(x, y, colours));
     PictureInfo info = picture_info(pattern_width, pattern_height, depth);
     for (unsigned k = 0; k < colours; ++k) {
         const Bytes c = colour_of(k);

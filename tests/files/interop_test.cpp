@@ -27,7 +27,8 @@ std::string pillow_writer(unsigned colours, const std::string& out) {
            << "    im = Image.new('1', (w, h)); im.putdata([255 * i for i in ix])\n"
            << "else:\n"
            << "    im = Image.new('P', (w, h))\n"
-           << "    im.putpalette([v for k in range(256) for v in ((k * 37 + 5) % 256, 255 - k, (k * 11) % 256)])\n"
+           << "    im.putpalette([v for k in range(256) for v in ((k * 37 + 5) % 256, 255 - k, (k * 11) % "
+              "256)])\n"
            << "    im.putdata(ix)\n"
            << "im.save('" << out << "')\n";
     return script.str();
@@ -38,16 +39,24 @@ TEST_F(Interop, PicturesThatImageMagickWritesOpenWithTheirColours) {
         unsigned colours;
         const char* options;
         const char* name;
-    } cases[] = {{2, "-type Palette PCX:", "IM2.PCX"},    {16, "-type Palette PCX:", "IM16.PCX"},
-                 {256, "-type Palette PCX:", "IM256.PCX"}, {2, "-type Palette BMP3:", "IM2.BMP"},
-                 {16, "-type Palette BMP3:", "IM16.BMP"},  {256, "-type Palette BMP3:", "IM256.BMP"},
+    } cases[] = {{2, "-type Palette PCX:", "IM2.PCX"},
+                 {16, "-type Palette PCX:", "IM16.PCX"},
+                 {256, "-type Palette PCX:", "IM256.PCX"},
+                 {2, "-type Palette BMP3:", "IM2.BMP"},
+                 {16, "-type Palette BMP3:", "IM16.BMP"},
+                 {256, "-type Palette BMP3:", "IM256.BMP"},
                  {256, "-type Palette -compress RLE BMP3:", "IMRLE8.BMP"},
                  {16, "-type Palette -compress RLE BMP3:", "IMRLE4.BMP"},
-                 {2, "-type Palette GIF:", "IM2.GIF"},     {4, "-type Palette GIF:", "IM4.GIF"},
-                 {16, "-type Palette GIF:", "IM16.GIF"},   {256, "-type Palette -interlace GIF GIF:", "IMLACE.GIF"},
-                 {2, "-type Palette PNG8:", "IM2.PNG"},    {4, "-type Palette PNG8:", "IM4.PNG"},
-                 {16, "-type Palette PNG8:", "IM16.PNG"},  {256, "-type Palette -interlace PNG PNG8:", "IMLACE.PNG"},
-                 {2, "-type Palette TIFF:", "IM2.TIF"},    {4, "-type Palette -compress LZW TIFF:", "IM4.TIF"},
+                 {2, "-type Palette GIF:", "IM2.GIF"},
+                 {4, "-type Palette GIF:", "IM4.GIF"},
+                 {16, "-type Palette GIF:", "IM16.GIF"},
+                 {256, "-type Palette -interlace GIF GIF:", "IMLACE.GIF"},
+                 {2, "-type Palette PNG8:", "IM2.PNG"},
+                 {4, "-type Palette PNG8:", "IM4.PNG"},
+                 {16, "-type Palette PNG8:", "IM16.PNG"},
+                 {256, "-type Palette -interlace PNG PNG8:", "IMLACE.PNG"},
+                 {2, "-type Palette TIFF:", "IM2.TIF"},
+                 {4, "-type Palette -compress LZW TIFF:", "IM4.TIF"},
                  {16, "-type Palette -compress None TIFF:", "IM16.TIF"},
                  {256, "-type Palette -compress Zip -define tiff:tile-geometry=16x16 TIFF:", "IMTILE.TIF"}};
     for (const auto& c : cases) {
@@ -87,23 +96,30 @@ TEST_F(Interop, PicturesTheModulesWriteOpenInImageMagickAndPillow) {
             // the same pixels, in its two fixed colours.
             const bool fixed_colours = depth == 1 && std::string(extension) == "PCX";
             const Rgb image_magick_view = fixed_colours ? two_level(expected) : expected;
-            EXPECT_EQ(theirs(std::string(image_magick) + " " + drive_.host(name) + " -depth 8 ppm:" +
-                                 drive_.host("IM.PPM"),
+            EXPECT_EQ(theirs(std::string(image_magick) + " " + drive_.host(name) +
+                                 " -depth 8 ppm:" + drive_.host("IM.PPM"),
                              "IM.PPM"),
                       image_magick_view)
                 << name << " in ImageMagick";
             // Pillow: the same indices and palette, not only the same colours.
             const std::string script =
                 "from PIL import Image\n"
-                "im = Image.open('" + drive_.host(name) + "')\n"
-                "im.convert('RGB').save('" + drive_.host("PIL.PPM") + "')\n"
+                "im = Image.open('" +
+                drive_.host(name) +
+                "')\n"
+                "im.convert('RGB').save('" +
+                drive_.host("PIL.PPM") +
+                "')\n"
                 "assert im.mode in ('P', '1'), im.mode\n"
                 "if im.mode == 'P':\n"
                 "    pal = im.getpalette()\n"
-                "    n = " + std::to_string(1u << depth) + "\n"
+                "    n = " +
+                std::to_string(1u << depth) +
+                "\n"
                 "    ix = [(x * 7 + y * 3 + x * y) % n for y in range(im.height) for x in range(im.width)]\n"
                 "    assert list(im.getdata()) == ix\n"
-                "    assert pal[:3 * n] == [v for k in range(n) for v in ((k * 37 + 5) % 256, 255 - k, (k * 11) % 256)]\n";
+                "    assert pal[:3 * n] == [v for k in range(n) for v in ((k * 37 + 5) % 256, 255 - k, (k * "
+                "11) % 256)]\n";
             if (depth == 1) { // Pillow reads 1-bit PCX as black and white whatever its palette
                 EXPECT_EQ(run(python(script)), 0) << name;
                 continue;
@@ -117,7 +133,8 @@ TEST_F(Interop, NetpbmReadsAndWritesTheSamePictures) {
         const char* extension;
         const char* to_ppm;   // a file of that format to a PPM on standard output
         const char* from_ppm; // a PPM on standard input to a file of that format
-    } tools[] = {{"GIF", "giftopnm", "pamtogif -quiet"}, {"PNG", "pngtopnm", "pnmtopng -quiet"},
+    } tools[] = {{"GIF", "giftopnm", "pamtogif -quiet"},
+                 {"PNG", "pngtopnm", "pnmtopng -quiet"},
                  {"TIF", "tifftopnm", "pamtotiff -quiet"}};
     for (const auto& tool : tools)
         for (uint16_t depth : {uint16_t{1}, uint16_t{4}, uint16_t{8}}) {
@@ -131,8 +148,8 @@ TEST_F(Interop, NetpbmReadsAndWritesTheSamePictures) {
                 << ours_name << " in netpbm";
             write_ppm(drive_.host("REF.PPM"), expected);
             const std::string theirs_name = "THEIRS" + std::to_string(depth) + "." + tool.extension;
-            ASSERT_EQ(run("pnmcolormap " + std::to_string(1u << depth) + " " + drive_.host("REF.PPM") + " > " +
-                          drive_.host("MAP.PPM") + " 2>/dev/null && pnmremap -nofloyd -mapfile=" +
+            ASSERT_EQ(run("pnmcolormap " + std::to_string(1u << depth) + " " + drive_.host("REF.PPM") +
+                          " > " + drive_.host("MAP.PPM") + " 2>/dev/null && pnmremap -nofloyd -mapfile=" +
                           drive_.host("MAP.PPM") + " " + drive_.host("REF.PPM") + " 2>/dev/null | " +
                           tool.from_ppm + " > " + drive_.host(theirs_name)),
                       0)
@@ -147,7 +164,7 @@ TEST_F(Interop, OptionWordsChangeWhatOutsideReadersSee) {
     const ConfigBlock saved = config_block;
     const struct {
         uint16_t gif_flags, tiff_flags;
-        const char* version;   // Pillow's reading of the GIF header
+        const char* version;     // Pillow's reading of the GIF header
         const char* compression; // ImageMagick's reading of the TIFF tag (RLE: PackBits)
     } cases[] = {{0x1000, 0x0010, "GIF87a", "None"}, {0, 0, "GIF89a", "RLE"}};
     for (const auto& c : cases) {

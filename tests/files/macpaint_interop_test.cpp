@@ -41,7 +41,8 @@ protected:
         return "(macptopbm " + drive_.host(name) + " | ppmtoppm > " + drive_.host("NET.PPM") + ")";
     }
     std::string image_magick_reading(const std::string& name) {
-        return std::string(image_magick) + " MAC:" + drive_.host(name) + " -depth 8 ppm:" + drive_.host("IM.PPM");
+        return std::string(image_magick) + " MAC:" + drive_.host(name) +
+               " -depth 8 ppm:" + drive_.host("IM.PPM");
     }
 };
 
@@ -87,7 +88,8 @@ TEST_F(MacPaintInterop, PicturesTheModuleWritesOpenInNetpbmAndImageMagickWithThe
             EXPECT_TRUE(read_ppm(drive_.host("NET.PPM"), &netpbm_page));
             EXPECT_EQ(netpbm_page, expected) << c.flags << " in netpbm";
             if (c.macbinary) {
-                EXPECT_EQ(theirs(image_magick_reading("OURS.MAC"), "IM.PPM"), expected) << c.flags << " in ImageMagick";
+                EXPECT_EQ(theirs(image_magick_reading("OURS.MAC"), "IM.PPM"), expected)
+                    << c.flags << " in ImageMagick";
             }
             EXPECT_EQ(ours("OURS.MAC"), expected) << c.flags;
         }

@@ -38,7 +38,8 @@ TEST_F(SavePicture, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     const Bytes old = {'O', 'L', 'D'};
     Rows rows{std::vector<Bytes>(6, Bytes(9, 2)), 4};
     Rows wide_rows{std::vector<Bytes>(6, Bytes(600, 1)), -1};
-    const PictureInfo good = info_for(9, 6, 8), mono = info_for(9, 6, 1), wider_than_a_page = info_for(600, 6, 1);
+    const PictureInfo good = info_for(9, 6, 8), mono = info_for(9, 6, 1),
+                      wider_than_a_page = info_for(600, 6, 1);
     PictureInfo bad_depth = good;
     bad_depth.bits_per_pixel = 9;
     const struct {
@@ -55,7 +56,8 @@ TEST_F(SavePicture, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
                  {"PIC.BMP", &bad_depth, &rows, PICTURE_ERROR_BAD_MODE}};
     for (const auto& c : cases) {
         write_file(c.name, old);
-        EXPECT_EQ(save_picture(path(c.name).c_str(), c.info, give_row, c.rows, nullptr), c.expected) << c.name;
+        EXPECT_EQ(save_picture(path(c.name).c_str(), c.info, give_row, c.rows, nullptr), c.expected)
+            << c.name;
         EXPECT_EQ(read_file(c.name), old) << c.name;
         EXPECT_EQ(folder_names(), std::vector<std::string>{c.name});
         std::remove(drive_.host(c.name).c_str());
@@ -109,7 +111,8 @@ TEST_F(SavePicture, AReadOnlyTargetIsACreateErrorAndStays) {
 TEST_F(SavePicture, NoModuleForTheExtension) {
     Rows rows{{Bytes(4, 0)}};
     const PictureInfo info = info_for(4, 1, 8);
-    EXPECT_EQ(save_picture(path("PIC.JPG").c_str(), &info, give_row, &rows, nullptr), PICTURE_ERROR_NO_MODULE);
+    EXPECT_EQ(save_picture(path("PIC.JPG").c_str(), &info, give_row, &rows, nullptr),
+              PICTURE_ERROR_NO_MODULE);
     EXPECT_TRUE(folder_names().empty());
 }
 

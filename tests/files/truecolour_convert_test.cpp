@@ -21,12 +21,14 @@ Bytes photograph() {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const double dx = x - 100.0, dy = y - 60.0, r = std::sqrt(dx * dx + dy * dy);
-            double red = 40 + 150.0 * y / height, green = 90 + 100.0 * x / width, blue = 200 - 120.0 * y / height;
+            double red = 40 + 150.0 * y / height, green = 90 + 100.0 * x / width,
+                   blue = 200 - 120.0 * y / height;
             if (r < 35) { // a sphere lit from the top left
                 const double light = std::fmax(0.0, 1.0 - std::hypot(dx + 12, dy + 12) / 45.0);
                 red = 60 + 190 * light, green = 30 + 120 * light, blue = 20 + 60 * light;
             }
-            if (x > 20 && x < 50 && y > 70 && y < 110) red = 250, green = 240, blue = 30; // a hard-edged block
+            if (x > 20 && x < 50 && y > 70 && y < 110)
+                red = 250, green = 240, blue = 30; // a hard-edged block
             noise = noise * 1664525u + 1013904223u;
             const double grain = static_cast<double>(noise >> 28) - 7.5;
             for (double c : {red, green, blue})
@@ -39,10 +41,13 @@ class TruecolourConvert : public FilesTest {
 protected:
     // The photograph as PHOTO.PPM and, through ImageMagick, truecolour files.
     void write_photograph(const Bytes& rgb, std::initializer_list<const char*> made) {
-        std::ofstream(drive_.host("PHOTO.PPM"), std::ios::binary)
-            << "P6\n" << width << " " << height << "\n255\n" << std::string(rgb.begin(), rgb.end());
+        std::ofstream(drive_.host("PHOTO.PPM"), std::ios::binary) << "P6\n"
+                                                                  << width << " " << height << "\n255\n"
+                                                                  << std::string(rgb.begin(), rgb.end());
         for (const char* name : made)
-            ASSERT_EQ(run_command("cd " + drive_.host_dir() + " && convert PHOTO.PPM -type TrueColor " + name).status, 0);
+            ASSERT_EQ(run_command("cd " + drive_.host_dir() + " && convert PHOTO.PPM -type TrueColor " + name)
+                          .status,
+                      0);
     }
     CommandOutcome convert(const std::string& options, const std::string& in, const std::string& out) {
         return run_command(std::string(KSTV_CONVERTER) + " -r " + KSTV_RESOURCES + " " + options + " " +
@@ -59,7 +64,8 @@ protected:
         for (size_t y = 0; y < height; ++y)
             for (size_t x = 0; x < width; ++x)
                 for (size_t c = 0; c < 3; ++c)
-                    total += std::abs(picture.palette[picture.rows[y][x] * 3u + c] - original[(y * width + x) * 3 + c]);
+                    total += std::abs(picture.palette[picture.rows[y][x] * 3u + c] -
+                                      original[(y * width + x) * 3 + c]);
         return total / (width * height * 3.0);
     }
 };
@@ -73,7 +79,8 @@ TEST_F(TruecolourConvert, BecomesA256And16ColourPictureCloseToTheOriginal) {
         const char* out;
         uint16_t depth;
         double most_error;
-    } cases[] = {{"PHOTO.PNG", "--colours 256", "P256.GIF", 8, 4.0}, {"PHOTO.TIF", "--colours 256", "T256.PCX", 8, 4.0},
+    } cases[] = {{"PHOTO.PNG", "--colours 256", "P256.GIF", 8, 4.0},
+                 {"PHOTO.TIF", "--colours 256", "T256.PCX", 8, 4.0},
                  {"PHOTO.BMP", "--colours 16", "B16.PNG", 4, 12.0},
                  {"PHOTO.PNG", "--colours 16 --no-dither", "N16.TIF", 4, 12.0}};
     for (const auto& c : cases) {

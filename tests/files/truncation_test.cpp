@@ -25,7 +25,7 @@ struct Sample {
 
 struct Format {
     const char* extension;
-    const char* seeds;                  // folder under tests/fuzz/seeds/
+    const char* seeds;            // folder under tests/fuzz/seeds/
     std::vector<uint16_t> depths; // of the pictures the module writes
 };
 
@@ -54,8 +54,9 @@ protected:
                 config_block.macbinary_flags = other_variant ? 0x0002 : 0x0001;
                 const std::string name = "OURS." + extension();
                 EXPECT_EQ(save_rows(name, pattern_rows(13, 7, depth)), 0) << name;
-                all.push_back({"ours, depth " + std::to_string(depth) + (other_variant ? ", other option word" : ""),
-                               read_file(name)});
+                all.push_back(
+                    {"ours, depth " + std::to_string(depth) + (other_variant ? ", other option word" : ""),
+                     read_file(name)});
             }
         config_block = saved;
         const std::string folder = std::string(KSTV_FORMAT_SAMPLES) + "/" + GetParam().seeds;
@@ -93,7 +94,8 @@ TEST_P(Truncation, EveryPrefixFailsAndLeavesNoPicture) {
         for (size_t length = 0; length < complete; ++length) {
             write_file(name, Bytes(sample.bytes.begin(), sample.bytes.begin() + static_cast<long>(length)));
             if (load(name) == 0) { // one report a sample
-                ADD_FAILURE() << sample.label << " cut to " << length << " of " << sample.bytes.size() << " loads";
+                ADD_FAILURE() << sample.label << " cut to " << length << " of " << sample.bytes.size()
+                              << " loads";
                 break;
             }
         }

@@ -21,8 +21,7 @@ int check_row(void* context, const uint8_t* pixels, uint16_t y) {
 
 } // namespace
 
-void fuzz_codec(const FormatCodec& codec, const char* file_name, const uint8_t* data,
-                size_t size) {
+void fuzz_codec(const FormatCodec& codec, const char* file_name, const uint8_t* data, size_t size) {
     const std::string path = write_fuzz_input(file_name, data, size);
     if (path.empty()) return;
     PictureInfo info{};

@@ -9,5 +9,4 @@
 
 // Writes the bytes to file_name, reads its header and, for pictures the
 // program would accept, loads it; a row outside the picture aborts.
-void fuzz_codec(const FormatCodec& codec, const char* file_name, const uint8_t* data,
-                size_t size);
+void fuzz_codec(const FormatCodec& codec, const char* file_name, const uint8_t* data, size_t size);

@@ -63,8 +63,8 @@ TEST_F(BitmapCreate, FailsCleanlyWithoutTheMemory) {
     const Case cases[] = {
         {"no XMS driver", image_memory_xms, 0, 100, 16, 16},
         {"no EMS device", image_memory_ems, 1000, 0, 16, 16},
-        {"XMS too small", image_memory_xms, 16, 100, 64, 256},    // needs 17 KB
-        {"EMS too small", image_memory_ems, 1000, 1, 8192, 3},    // needs 2 pages
+        {"XMS too small", image_memory_xms, 16, 100, 64, 256}, // needs 17 KB
+        {"EMS too small", image_memory_ems, 1000, 1, 8192, 3}, // needs 2 pages
         {"EMS too small for a wide row", image_memory_ems, 1000, 1, 16385, 1},
     };
     for (const Case& c : cases) {

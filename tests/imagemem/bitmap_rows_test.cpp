@@ -23,9 +23,9 @@ protected:
 };
 
 // Widths around word, paragraph and EMS page edges.
-constexpr Shape shapes[] = {{1, 3},  {7, 5},    {8, 4},     {9, 4},     {15, 3},    {16, 3},     {17, 9},
-                            {31, 3}, {32, 3},   {33, 3},    {640, 480}, {8192, 5},  {16383, 3},  {16384, 3},
-                            {16385, 3}, {32760, 3}, {49153, 2}, {65535, 2}};
+constexpr Shape shapes[] = {{1, 3},     {7, 5},     {8, 4},     {9, 4},     {15, 3},    {16, 3},
+                            {17, 9},    {31, 3},    {32, 3},    {33, 3},    {640, 480}, {8192, 5},
+                            {16383, 3}, {16384, 3}, {16385, 3}, {32760, 3}, {49153, 2}, {65535, 2}};
 
 TEST_P(BitmapRows, EveryRowReadsBackAsWritten) {
     for (const Shape shape : shapes) {

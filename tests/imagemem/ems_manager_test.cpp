@@ -77,7 +77,8 @@ TEST_F(EmsManager, CountsPagesAsTheyAreAllocatedAndFreed) {
         {"free an unknown handle", 0x45, 0, 0, 99, ems_error_invalid_handle},
         {"unknown function", 0x5F, 0, 0, 0, ems_error_unknown_function},
     };
-    for (const Case& c : refused) EXPECT_EQ(status_of(call(c.function, c.al, c.bx, c.dx)), c.status) << c.what;
+    for (const Case& c : refused)
+        EXPECT_EQ(status_of(call(c.function, c.al, c.bx, c.dx)), c.status) << c.what;
     EXPECT_EQ(call(0x42).bx, 40) << "refusals allocate nothing";
 
     EXPECT_EQ(status_of(call(0x45, 0, 0, handle)), 0);

@@ -66,11 +66,12 @@ TEST_P(FullSizePicture, EveryRowRoundTripsWithinTheResidentLimit) {
 
     const double megabytes = double(full_size) * full_size / (1024 * 1024);
     const double peak = peak_resident_mib();
-    std::printf("%s 32760 x 32760: write %.2f s (%.0f MiB/s), read and check %.2f s (%.0f MiB/s), "
-                "peak resident %.1f MiB (%.1f MiB before creation%s)\n",
-                memory_back_end.name, write_seconds, megabytes / write_seconds, read_seconds,
-                megabytes / read_seconds, peak, resident_before,
-                peak_was_reset ? "" : "; the peak could not be reset");
+    std::printf(
+        "%s 32760 x 32760: write %.2f s (%.0f MiB/s), read and check %.2f s (%.0f MiB/s), "
+        "peak resident %.1f MiB (%.1f MiB before creation%s)\n",
+        memory_back_end.name, write_seconds, megabytes / write_seconds, read_seconds,
+        megabytes / read_seconds, peak, resident_before,
+        peak_was_reset ? "" : "; the peak could not be reset");
     EXPECT_EQ(wrong_rows, 0);
     EXPECT_LT(peak, resident_limit_mib);
 }

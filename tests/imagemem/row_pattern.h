@@ -6,6 +6,7 @@
 
 inline std::vector<uint8_t> row_pattern(uint16_t width, int32_t y) {
     std::vector<uint8_t> row(width);
-    for (uint32_t x = 0; x < width; ++x) row[x] = static_cast<uint8_t>(x * 7 + static_cast<uint32_t>(y) * 13 + 1);
+    for (uint32_t x = 0; x < width; ++x)
+        row[x] = static_cast<uint8_t>(x * 7 + static_cast<uint32_t>(y) * 13 + 1);
     return row;
 }

@@ -32,7 +32,8 @@ TEST(XmsBlock, AgreesWithAPlainCopyUnderMixedMoves) {
             std::copy(buffer.begin(), buffer.end(), model.begin() + static_cast<ptrdiff_t>(offset));
         } else {
             ASSERT_TRUE(block.read(offset, buffer.data(), length));
-            ASSERT_TRUE(std::equal(buffer.begin(), buffer.end(), model.begin() + static_cast<ptrdiff_t>(offset)))
+            ASSERT_TRUE(
+                std::equal(buffer.begin(), buffer.end(), model.begin() + static_cast<ptrdiff_t>(offset)))
                 << "step " << step << ": " << length << " bytes at " << offset;
         }
     }

@@ -154,7 +154,8 @@ TEST_F(XmsDriver, RefusesInvalidMoves) {
         {"null conventional address", 2, 0, at(nullptr), block, at(0u), xms_error_invalid_source_offset},
     };
     for (const Case& c : cases) {
-        const XmsRegisters done = move(c.length, c.source_handle, c.source, c.destination_handle, c.destination);
+        const XmsRegisters done =
+            move(c.length, c.source_handle, c.source, c.destination_handle, c.destination);
         EXPECT_EQ(done.eax & 0xFFFF, 0u) << c.what;
         EXPECT_EQ(error_of(done), c.error) << c.what;
     }

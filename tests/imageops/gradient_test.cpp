@@ -15,10 +15,9 @@ constexpr uint8_t left = 7, right = 2;
 
 // The ordered-dither matrix, row by row.
 constexpr uint8_t bayer_rows[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26},
-    {12, 44, 4, 36, 14, 46, 6, 38},  {60, 28, 52, 20, 62, 30, 54, 22},
-    {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
 TEST(GradientDither, ColumnSelectsTheMatrixRow) {
@@ -93,7 +92,7 @@ TEST_F(MakeGradient, FirstAndLastColumnsOfAFullRamp) {
 
     image = make_gradient(256, 16, {180, 0, 256}, left, right);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(column(0), std::vector<uint8_t>(16, left)); // matrix row 0 holds no 63
+    EXPECT_EQ(column(0), std::vector<uint8_t>(16, left));           // matrix row 0 holds no 63
     for (int y = 0; y < 16; ++y) EXPECT_EQ(at(255, y), right) << y; // level 1
 }
 
@@ -126,9 +125,8 @@ TEST(GradientRange, CorrectionsInTheirOrder) {
         uint32_t minimum, maximum, corrected_minimum, corrected_maximum;
     };
     const Case cases[] = {
-        {200, 100, 99, 100}, {10, 300, 10, 256}, {300, 400, 255, 256}, {0, 256, 0, 256},
-        {5, 5, 4, 5},        {0, 0, 0, 1},       {7, 0, 0, 1},         {256, 256, 255, 256},
-        {99999, 99999, 255, 256},
+        {200, 100, 99, 100}, {10, 300, 10, 256}, {300, 400, 255, 256}, {0, 256, 0, 256},         {5, 5, 4, 5},
+        {0, 0, 0, 1},        {7, 0, 0, 1},       {256, 256, 255, 256}, {99999, 99999, 255, 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << "/" << c.maximum);

@@ -24,9 +24,7 @@ TEST(LuminanceTest, EachTermIsTruncatedOnItsOwn) {
         {{255, 255, 255}, 254}, // 76 + 150 + 28
         {{1, 1, 1}, 0},         // a sum divided once would give 1
         {{3, 1, 9}, 0},         // 0.9 + 0.59 + 0.99, which summed first gives 2
-        {{129, 129, 129}, 128},
-        {{0, 0, 255}, 28},
-        {{255, 0, 0}, 76},
+        {{129, 129, 129}, 128}, {{0, 0, 255}, 28}, {{255, 0, 0}, 76},
     };
     for (const Case& c : cases) EXPECT_EQ(luminance(c.rgb), c.expected) << int(c.rgb[0]);
 }
@@ -71,10 +69,9 @@ TEST_F(ColourCubeTest, CellsAreLaidOutRedFastestAndSearchOnlyThePictureColours) 
     for (int b = 0; b < 16; ++b)
         for (int g = 0; g < 16; ++g)
             for (int r = 0; r < 16; ++r) {
-                const uint16_t expected = nearest_colour(static_cast<uint8_t>(16 * r),
-                                                         static_cast<uint8_t>(16 * g),
-                                                         static_cast<uint8_t>(16 * b),
-                                                         palette.data(), 16);
+                const uint16_t expected =
+                    nearest_colour(static_cast<uint8_t>(16 * r), static_cast<uint8_t>(16 * g),
+                                   static_cast<uint8_t>(16 * b), palette.data(), 16);
                 ASSERT_EQ(colour_cube[r + 16 * g + 256 * b], expected) << r << ' ' << g << ' ' << b;
             }
     EXPECT_LT(colour_cube[0], 16);

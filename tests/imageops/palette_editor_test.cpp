@@ -105,8 +105,8 @@ TEST_F(PaletteEditorTest, MarkersAreDarkOnlyAboveLuminance128) {
     };
     // In the grey ramp, 129 has luminance 128 and 130 has 129.
     const Case cases[] = {
-        {129, 0, 129, "F", 255}, {130, 0, 130, "F", 0},   {200, 200, 200, "*", 0},
-        {3, 5, 5, "B", 255},     {3, 5, 3, "F", 255},     {255, 1, 255, "F", 0},
+        {129, 0, 129, "F", 255}, {130, 0, 130, "F", 0}, {200, 200, 200, "*", 0},
+        {3, 5, 5, "B", 255},     {3, 5, 3, "F", 255},   {255, 1, 255, "F", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swatch);

@@ -46,8 +46,7 @@ protected:
             data.back().resize(e.length, e.seed);
         }
         std::vector<MadeEntry> made;
-        for (const Entry& e : entries)
-            made.push_back({e.type, e.id, e.length, data[made.size()].data()});
+        for (const Entry& e : entries) made.push_back({e.type, e.id, e.length, data[made.size()].data()});
         ASSERT_TRUE(make_resource_file(path.c_str(), description, made));
     }
 };

@@ -47,7 +47,8 @@ Rows matrix_of_cells(const Rows& rows, int n) {
     Rows expected = rows;
     const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
     for (int y = 0; y < height / n * n; ++y)
-        for (int x = 0; x < width / n * n; ++x) expected[y][x] = cell(x / n * n + (n - 1) / 2, y / n * n + (n - 1) / 2);
+        for (int x = 0; x < width / n * n; ++x)
+            expected[y][x] = cell(x / n * n + (n - 1) / 2, y / n * n + (n - 1) / 2);
     return expected;
 }
 
@@ -68,10 +69,8 @@ int expect_smudge_of_cells(const Rows& smudged) {
 
 // Failure messages name a table's case.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c) {
-    return out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
 
 constexpr int at_x = 200, at_y = 150; // where the selections are lifted
 
@@ -94,7 +93,8 @@ protected:
             for (size_t x = 0; x < rows[y].size(); ++x)
                 fb_put_pixel(headless_framebuffer(), at_x + static_cast<int>(x), at_y + static_cast<int>(y),
                              rows[y][x]);
-        lift(at_x, at_y, at_x + static_cast<int>(rows[0].size()) - 1, at_y + static_cast<int>(rows.size()) - 1);
+        lift(at_x, at_y, at_x + static_cast<int>(rows[0].size()) - 1,
+             at_y + static_cast<int>(rows.size()) - 1);
         ASSERT_NE(selection.image, nullptr);
     }
     // The selection image, and the screen showing it.
@@ -128,19 +128,20 @@ TEST_P(ComponentRuleTest, GivesTheComponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ComponentRuleTest,
-    ::testing::Values(RuleCase{"sharpen_black_between_whites", sharpen_component, 255, 0, 255, RowPlace::inner, 0},
-                      RuleCase{"sharpen_white_between_blacks", sharpen_component, 0, 255, 0, RowPlace::inner, 255},
-                      // 120 + (-3)/2 + 10/2: the quotients truncate toward zero.
-                      RuleCase{"sharpen_truncates_toward_zero", sharpen_component, 123, 120, 110, RowPlace::inner, 124},
-                      RuleCase{"sharpen_first", sharpen_component, 7, 100, 150, RowPlace::first, 50},
-                      RuleCase{"sharpen_first_clamped", sharpen_component, 7, 200, 100, RowPlace::first, 255},
-                      RuleCase{"sharpen_last", sharpen_component, 10, 100, 7, RowPlace::last, 190},
-                      RuleCase{"sharpen_last_clamped", sharpen_component, 250, 100, 7, RowPlace::last, 0},
-                      RuleCase{"soften_inner", soften_component, 0, 255, 0, RowPlace::inner, 127},
-                      RuleCase{"soften_first", soften_component, 9, 0, 255, RowPlace::first, 84},
-                      RuleCase{"soften_last", soften_component, 255, 0, 9, RowPlace::last, 84},
-                      RuleCase{"soften_white_inner", soften_component, 255, 255, 255, RowPlace::inner, 254},
-                      RuleCase{"soften_white_first", soften_component, 0, 255, 255, RowPlace::first, 254}),
+    ::testing::Values(
+        RuleCase{"sharpen_black_between_whites", sharpen_component, 255, 0, 255, RowPlace::inner, 0},
+        RuleCase{"sharpen_white_between_blacks", sharpen_component, 0, 255, 0, RowPlace::inner, 255},
+        // 120 + (-3)/2 + 10/2: the quotients truncate toward zero.
+        RuleCase{"sharpen_truncates_toward_zero", sharpen_component, 123, 120, 110, RowPlace::inner, 124},
+        RuleCase{"sharpen_first", sharpen_component, 7, 100, 150, RowPlace::first, 50},
+        RuleCase{"sharpen_first_clamped", sharpen_component, 7, 200, 100, RowPlace::first, 255},
+        RuleCase{"sharpen_last", sharpen_component, 10, 100, 7, RowPlace::last, 190},
+        RuleCase{"sharpen_last_clamped", sharpen_component, 250, 100, 7, RowPlace::last, 0},
+        RuleCase{"soften_inner", soften_component, 0, 255, 0, RowPlace::inner, 127},
+        RuleCase{"soften_first", soften_component, 9, 0, 255, RowPlace::first, 84},
+        RuleCase{"soften_last", soften_component, 255, 0, 9, RowPlace::last, 84},
+        RuleCase{"soften_white_inner", soften_component, 255, 255, 255, RowPlace::inner, 254},
+        RuleCase{"soften_white_first", soften_component, 0, 255, 255, RowPlace::first, 254}),
     CaseName());
 
 struct FilterCase {
@@ -246,12 +247,13 @@ TEST_P(MatrixTest, AveragesWholeBlocksAndKeepsThePartialOnes) {
     expect_selection(matrix_of_cells(rows, 2 << c.choice));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MatrixTest,
-                         ::testing::Values(MatrixCase{"w10_h8_n4", 10, 8, 1}, MatrixCase{"w10_h16_n4", 10, 16, 1},
-                                           MatrixCase{"w10_h10_n4", 10, 10, 1}, MatrixCase{"w16_h16_n8", 16, 16, 2},
-                                           MatrixCase{"w15_h9_n2", 15, 9, 0}, MatrixCase{"w3_h3_n4", 3, 3, 1},
-                                           MatrixCase{"w10_h3_n4", 10, 3, 1}, MatrixCase{"w12_h15_n16", 12, 15, 3}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, MatrixTest,
+    ::testing::Values(MatrixCase{"w10_h8_n4", 10, 8, 1}, MatrixCase{"w10_h16_n4", 10, 16, 1},
+                      MatrixCase{"w10_h10_n4", 10, 10, 1}, MatrixCase{"w16_h16_n8", 16, 16, 2},
+                      MatrixCase{"w15_h9_n2", 15, 9, 0}, MatrixCase{"w3_h3_n4", 3, 3, 1},
+                      MatrixCase{"w10_h3_n4", 10, 3, 1}, MatrixCase{"w12_h15_n16", 12, 15, 3}),
+    CaseName());
 
 TEST_F(SelectionFilterTest, MatrixAveragesTheColumnAveragesOfABlock) {
     // Columns (0, 0), (0, 32) and (32, 0), (32, 32) of red and green

@@ -28,13 +28,14 @@ TEST_P(ScaleMapTest, StepsThroughTheSourceByTheInverseFactor) {
     EXPECT_EQ(map, m.map);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, ScaleMapTest,
-    ::testing::Values(MapCase{"one", 1.0, 5, {0, 1, 2, 3, 4}}, MapCase{"two", 2.0, 3, {0, 0, 1, 1, 2, 2}},
-                      MapCase{"half", 0.5, 7, {0, 2, 4}}, MapCase{"tenth_of_25", 0.1, 25, {0, 10}},
-                      // 0.1 added up ten times falls short of 1.0.
-                      MapCase{"ten", 10.0, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Factors, ScaleMapTest,
+                         ::testing::Values(MapCase{"one", 1.0, 5, {0, 1, 2, 3, 4}},
+                                           MapCase{"two", 2.0, 3, {0, 0, 1, 1, 2, 2}},
+                                           MapCase{"half", 0.5, 7, {0, 2, 4}},
+                                           MapCase{"tenth_of_25", 0.1, 25, {0, 10}},
+                                           // 0.1 added up ten times falls short of 1.0.
+                                           MapCase{"ten", 10.0, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}),
+                         CaseName());
 
 // "Set scale factor" at (56, 48, 288, 180): the fields' text at (72, 88)
 // and (72, 108), "Anamorphic" at (72, 128), "Ok" at (64, 157) and "Cancel"
@@ -85,7 +86,8 @@ TEST_F(ScaleTest, TwoDoublesEveryPixelBothWays) {
     DialogScript script;
     set_field(script, horizontal_y, "2").key(key_word_enter);
     scale_with(script);
-    const Rows doubled = {{0, 0, 1, 1, 2, 2}, {0, 0, 1, 1, 2, 2}, {16, 16, 17, 17, 18, 18}, {16, 16, 17, 17, 18, 18}};
+    const Rows doubled = {
+        {0, 0, 1, 1, 2, 2}, {0, 0, 1, 1, 2, 2}, {16, 16, 17, 17, 18, 18}, {16, 16, 17, 17, 18, 18}};
     EXPECT_EQ(image_rows(), doubled);
     EXPECT_EQ(screen_rows(), doubled);
 }
@@ -264,7 +266,8 @@ TEST_F(ScaleTest, CtrlAndsTheScaledImageIntoTheCanvas) {
     set_field(script, horizontal_y, "2").key(key_word_enter);
     scale_with(script);
     bios_set_shift_flags(0);
-    const Rows doubled = {{0, 0, 1, 1, 2, 2}, {0, 0, 1, 1, 2, 2}, {16, 16, 17, 17, 18, 18}, {16, 16, 17, 17, 18, 18}};
+    const Rows doubled = {
+        {0, 0, 1, 1, 2, 2}, {0, 0, 1, 1, 2, 2}, {16, 16, 17, 17, 18, 18}, {16, 16, 17, 17, 18, 18}};
     EXPECT_EQ(screen_rows(), and_with_canvas(doubled));
 }
 

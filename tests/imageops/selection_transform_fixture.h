@@ -35,9 +35,10 @@ protected:
         const auto height = static_cast<uint16_t>(rows.size());
         Bitmap* image = bitmap_create(width, height, 8, 0);
         ASSERT_NE(image, nullptr);
-        for (size_t r = 0; r < rows.size(); ++r) bitmap_put_row(rows[r].data(), static_cast<int32_t>(r), image);
-        const Rect rect = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width - 1),
-                           static_cast<int16_t>(y + height - 1)};
+        for (size_t r = 0; r < rows.size(); ++r)
+            bitmap_put_row(rows[r].data(), static_cast<int32_t>(r), image);
+        const Rect rect = {static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1)};
         ASSERT_TRUE(float_selection(image, rect));
     }
 

@@ -38,7 +38,8 @@ struct NoMemoryCase {
     friend void PrintTo(const NoMemoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TransformNoMemoryTest : public TransformMemoryTest, public ::testing::WithParamInterface<NoMemoryCase> {};
+class TransformNoMemoryTest : public TransformMemoryTest,
+                              public ::testing::WithParamInterface<NoMemoryCase> {};
 
 // Without memory for a row buffer the error box cannot open either and
 // beeps; nothing changes and nothing stays allocated.
@@ -147,19 +148,22 @@ TEST_P(OperationStatusTest, AnswersWithoutAMessage) {
     }
 }
 
-ImageOpStatus scale_to_nothing(const TransformSubject& subject) { return scale_selection_image(subject, 0.001, 1.0); }
+ImageOpStatus scale_to_nothing(const TransformSubject& subject) {
+    return scale_selection_image(subject, 0.001, 1.0);
+}
 ImageOpStatus scale_past_the_canvas(const TransformSubject& subject) {
     return scale_selection_image(subject, 10.0, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, OperationStatusTest,
-    ::testing::Values(StatusCase{"invert", invert_selection_image, 1000000, ImageOpStatus::done},
-                      StatusCase{"invert_no_memory", invert_selection_image, 0, ImageOpStatus::no_memory},
-                      StatusCase{"rotate_180_no_memory", rotate_selection_image_180, 60000, ImageOpStatus::no_memory},
-                      StatusCase{"rotate_90_no_memory", rotate_selection_image_90, 0, ImageOpStatus::no_memory},
-                      StatusCase{"scale_to_nothing", scale_to_nothing, 1000000, ImageOpStatus::bad_size},
-                      StatusCase{"scale_past_canvas", scale_past_the_canvas, 1000000, ImageOpStatus::no_room}),
+    ::testing::Values(
+        StatusCase{"invert", invert_selection_image, 1000000, ImageOpStatus::done},
+        StatusCase{"invert_no_memory", invert_selection_image, 0, ImageOpStatus::no_memory},
+        StatusCase{"rotate_180_no_memory", rotate_selection_image_180, 60000, ImageOpStatus::no_memory},
+        StatusCase{"rotate_90_no_memory", rotate_selection_image_90, 0, ImageOpStatus::no_memory},
+        StatusCase{"scale_to_nothing", scale_to_nothing, 1000000, ImageOpStatus::bad_size},
+        StatusCase{"scale_past_canvas", scale_past_the_canvas, 1000000, ImageOpStatus::no_room}),
     CaseName());
 
 class TransformBackEndTest : public TransformTest,

@@ -65,7 +65,8 @@ protected:
     void SetUp() override {
         TransformTest::SetUp();
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x) fill(200 + x, 150 + y, 200 + x, 150 + y, static_cast<uint8_t>(1 + 7 * y + x));
+            for (int x = 0; x < 7; ++x)
+                fill(200 + x, 150 + y, 200 + x, 150 + y, static_cast<uint8_t>(1 + 7 * y + x));
         before = screen_copy();
         lift(200, 150, 206, 154);
         lifted = image_rows();
@@ -82,9 +83,11 @@ TEST_F(TransformRoundTripTest, StepsThatUndoEachOtherGiveBackImageAndCanvas) {
     } cases[] = {
         {"invert twice", {invert_selection, invert_selection}},
         {"rotate 90 then 270", {rotate_selection_90, rotate_selection_270}},
-        {"four rotate 90", {rotate_selection_90, rotate_selection_90, rotate_selection_90, rotate_selection_90}},
+        {"four rotate 90",
+         {rotate_selection_90, rotate_selection_90, rotate_selection_90, rotate_selection_90}},
         {"rotate 180 twice", {rotate_selection_180, rotate_selection_180}},
-        {"both flips then rotate 180", {flip_selection_vertical, flip_selection_horizontal, rotate_selection_180}},
+        {"both flips then rotate 180",
+         {flip_selection_vertical, flip_selection_horizontal, rotate_selection_180}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,10 +114,10 @@ TEST_F(TransformRoundTripTest, AQuarterTurnPutsTheCanvasBackUnderTheOldPlace) {
 
 struct PlacementCase {
     const char* name;
-    int x, y;                 // the selection's top left
-    int width, height;        // its size before the quarter turn
+    int x, y;          // the selection's top left
+    int width, height; // its size before the quarter turn
     bool placed;
-    int placed_x, placed_y;   // the turned selection's top left
+    int placed_x, placed_y; // the turned selection's top left
     friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -123,7 +126,8 @@ class QuarterTurnPlacementTest : public TransformTest, public ::testing::WithPar
 // The canvas window runs from (88, 16) to (624, 464).
 TEST_P(QuarterTurnPlacementTest, MovesTheTurnedSelectionInsideOrRefusesIt) {
     const PlacementCase& p = GetParam();
-    float_rows(p.x, p.y, Rows(static_cast<size_t>(p.height), std::vector<uint8_t>(static_cast<size_t>(p.width), 9)));
+    float_rows(p.x, p.y,
+               Rows(static_cast<size_t>(p.height), std::vector<uint8_t>(static_cast<size_t>(p.width), 9)));
     Bitmap* const image = selection.image;
     const std::vector<uint8_t> screen = screen_copy();
     if (!p.placed) script_mouse(DialogScript().snap().key(key_word_enter).idle().frames());

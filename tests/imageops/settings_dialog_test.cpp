@@ -91,8 +91,12 @@ TEST_F(SettingsDialogTest, LineWidthEntriesMoveTheCheckMark) {
 constexpr int minimum_x = 170, minimum_y = 180, maximum_x = 170, maximum_y = 200;
 
 DialogScript& retype(DialogScript& script, int x, int y, const char* text) {
-    return script.click(x, y).key(key_word_end).key(key_word_backspace).key(key_word_backspace)
-        .key(key_word_backspace).type(text);
+    return script.click(x, y)
+        .key(key_word_end)
+        .key(key_word_backspace)
+        .key(key_word_backspace)
+        .key(key_word_backspace)
+        .type(text);
 }
 
 TEST_F(SettingsDialogTest, GradientFieldsAreCorrectedInOrder) {

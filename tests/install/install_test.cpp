@@ -33,8 +33,7 @@ protected:
         ASSERT_FALSE(prefix.empty() || user_folder.empty());
         fs::permissions(prefix, fs::perms(0755));
         ASSERT_EQ(chown(user_folder.c_str(), user->pw_uid, user->pw_gid), 0);
-        const CommandOutcome installed =
-            run_command("cmake --install " KSTV_BUILD_DIR " --prefix " + prefix);
+        const CommandOutcome installed = run_command("cmake --install " KSTV_BUILD_DIR " --prefix " + prefix);
         ASSERT_EQ(installed.status, 0) << installed.output;
     }
 
@@ -50,8 +49,8 @@ protected:
     // as home.
     CommandOutcome as_user(const std::string& command) const {
         return run_command("cd " + user_folder + " && setpriv --reuid=" + std::to_string(user->pw_uid) +
-                           " --regid=" + std::to_string(user->pw_gid) + " --clear-groups env HOME=" +
-                           user_folder + " " + command);
+                           " --regid=" + std::to_string(user->pw_gid) +
+                           " --clear-groups env HOME=" + user_folder + " " + command);
     }
 
     // The installed paint program through its launcher, with a script.
@@ -77,8 +76,8 @@ TEST_F(InstallTest, InstallsTheDistFolderLaunchersDesktopEntryAndIcon) {
     EXPECT_NE(entry.find("\nIcon=kestrane256\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=image/x-pcx;"), std::string::npos) << entry;
     // The desktop opens every format the modules read with the program.
-    for (const char* type : {"image/vnd.zbrush.pcx;", "image/bmp;", "image/gif;", "image/tiff;", "image/x-ilbm;",
-                             "image/x-macpaint;", "image/png;"})
+    for (const char* type : {"image/vnd.zbrush.pcx;", "image/bmp;", "image/gif;", "image/tiff;",
+                             "image/x-ilbm;", "image/x-macpaint;", "image/png;"})
         EXPECT_NE(entry.find(type), std::string::npos) << type;
     const CommandOutcome valid =
         run_command("desktop-file-validate " + prefix + "/share/applications/kestrane256.desktop");
@@ -98,10 +97,10 @@ TEST_F(InstallTest, AUserWhoCannotWriteThereLeavesTheInstallerAloneAndPaintsInTh
     const std::string first_save = read_host_file(user_folder + "/LINE.PCX");
 
     // Opened by its host path, painted on, saved over (Ok to overwrite).
-    const CommandOutcome reopened =
-        paint("wait 20\nclick 61 68\nwait 3\ndrag 150 300 400 100\nwait 3\nkey Alt+S\nwait 10\nkey Enter\n"
-              "wait 20\nkey Alt+Q\nwait 10\nkey Enter\nwait 10\n",
-              user_folder + "/LINE.PCX");
+    const CommandOutcome reopened = paint(
+        "wait 20\nclick 61 68\nwait 3\ndrag 150 300 400 100\nwait 3\nkey Alt+S\nwait 10\nkey Enter\n"
+        "wait 20\nkey Alt+Q\nwait 10\nkey Enter\nwait 10\n",
+        user_folder + "/LINE.PCX");
     EXPECT_EQ(reopened.status, 0) << reopened.output << read_host_file(user_folder + "/log");
     EXPECT_TRUE(read_host_file(user_folder + "/LINE.PCX") != first_save) << "the second line was not saved";
 

@@ -68,8 +68,7 @@ TEST_F(DriverListTest, ListsDriversOfTheKindWithTheirSignatureAfterNone) {
 }
 
 TEST_F(DriverListTest, PrinterNamesComeFromTheirOwnOffset) {
-    open_library({{"VGAD", 0, screen_driver_data("Alpha 640")},
-                  {"PDRV", 3, printer_driver_data("Needle 9")}},
+    open_library({{"VGAD", 0, screen_driver_data("Alpha 640")}, {"PDRV", 3, printer_driver_data("Needle 9")}},
                  printer_driver_kind);
     EXPECT_EQ(names(), (std::vector<std::string>{"None", "Needle 9"}));
 }
@@ -95,8 +94,7 @@ struct InstalledCase {
 };
 
 TEST_F(DriverListTest, TheInstalledDriverIsFoundByNameWithoutRegardToCase) {
-    open_library({{"VGAD", 0, screen_driver_data("Alpha 640")},
-                  {"VGAD", 1, screen_driver_data("Beta 800")}},
+    open_library({{"VGAD", 0, screen_driver_data("Alpha 640")}, {"VGAD", 1, screen_driver_data("Beta 800")}},
                  screen_driver_kind);
     const InstalledCase cases[] = {
         {"matching name", {{"VGAD", 1, screen_driver_data("Beta 800")}}, 2},
@@ -165,8 +163,7 @@ TEST_F(DriverListTest, APrinterIsInstalledWithIdZero) {
 
 TEST_F(DriverListTest, AFailedInstallKeepsTheInstalledDriver) {
     const std::string alpha = screen_driver_data("Alpha 640");
-    open_library({{"VGAD", 10, alpha}, {"VGAD", 11, screen_driver_data("Beta 800")}},
-                 screen_driver_kind);
+    open_library({{"VGAD", 10, alpha}, {"VGAD", 11, screen_driver_data("Beta 800")}}, screen_driver_kind);
     open_resources({{"VGAD", 1, alpha}});
 
     dos_set_memory_budget(8);

@@ -95,7 +95,8 @@ TEST(InstalledDriverTest, ThePaintProgramOpensTheChosenSdlScreen) {
     ASSERT_NO_FATAL_FAILURE(install_screen_driver(drive, "SDL 800 x 600"));
 
     const std::string command =
-        "cd '" + drive.host_dir() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '"
+        "cd '" + drive.host_dir() +
+        "' && xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '"
         "SDL_AUDIODRIVER=dummy KSTV_SCREEN_SCALE=1 ./KSTV.EXE > run.log 2>&1 & program=$!; "
         "for try in 1 2 3 4 5 6 7 8 9 10; do sleep 0.5; "
         "xwininfo -root -tree > windows.txt 2>&1; grep -q 800x600 windows.txt && break; done; "

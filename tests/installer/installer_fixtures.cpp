@@ -25,8 +25,7 @@ std::string driver_data(const char* signature, size_t image_size, size_t name_of
 bool collect_entry(const ResourceEntry& entry, DosHandle handle, uint16_t, void* context) {
     std::string data(entry.length, '\0');
     if (!res_read(data.data(), handle, entry.length)) return false;
-    static_cast<std::vector<FixtureEntry>*>(context)->push_back(
-        {std::string(entry.type, 4), entry.id, data});
+    static_cast<std::vector<FixtureEntry>*>(context)->push_back({std::string(entry.type, 4), entry.id, data});
     return true;
 }
 
@@ -63,9 +62,7 @@ std::string screen_driver_data(const std::string& name, const char* signature) {
     return driver_data(signature, 300, 244, name);
 }
 
-std::string printer_driver_data(const std::string& name) {
-    return driver_data("QUILPRDR", 120, 45, name);
-}
+std::string printer_driver_data(const std::string& name) { return driver_data("QUILPRDR", 120, 45, name); }
 
 void write_program_file(const std::string& host_path, const ConfigBlock& block) {
     std::ofstream file(host_path, std::ios::binary);
@@ -87,8 +84,8 @@ void write_resource_file(const std::string& dos_path, const std::vector<FixtureE
     const DosHandle handle = res_open(dos_path.c_str());
     ASSERT_NE(handle, 0);
     for (const FixtureEntry& entry : entries)
-        EXPECT_TRUE(res_append(handle, entry.type.c_str(), entry.id,
-                               static_cast<uint16_t>(entry.data.size()), entry.data.data()));
+        EXPECT_TRUE(res_append(handle, entry.type.c_str(), entry.id, static_cast<uint16_t>(entry.data.size()),
+                               entry.data.data()));
     res_close(handle);
 }
 

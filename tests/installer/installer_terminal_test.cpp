@@ -16,9 +16,7 @@ const std::string alpha = screen_driver_data("Alpha 640");
 const std::string beta = screen_driver_data("Beta 800");
 const FixtureEntry icon{"ICON", 0, "icon data"};
 
-bool same_block(const ConfigBlock& a, const ConfigBlock& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool same_block(const ConfigBlock& a, const ConfigBlock& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class InstallerTerminalTest : public ::testing::Test {
 protected:
@@ -38,8 +36,7 @@ protected:
                                  {"VGAD", 1, screen_driver_data("Wrong kind", "QUILXXXX")},
                                  {"VGAD", 2, beta}});
         if (with_printer_library)
-            write_resource_file(drive.dos("KSTVPDR.RES"),
-                                {{"PDRV", 0, printer_driver_data("Needle 9")}});
+            write_resource_file(drive.dos("KSTVPDR.RES"), {{"PDRV", 0, printer_driver_data("Needle 9")}});
     }
 
     void start() {
@@ -58,20 +55,18 @@ protected:
     // Enter on the current edit item, erase its text, type text, Enter.
     void edit_current(int row, const std::string& text, int width) {
         terminal->keys({"Enter"});
-        ASSERT_TRUE(TerminalSession::wait_until(
-            [&] { return terminal->row(row).find('_') != std::string::npos; }))
-            << terminal->screen();
+        ASSERT_TRUE(TerminalSession::wait_until([&] {
+            return terminal->row(row).find('_') != std::string::npos;
+        })) << terminal->screen();
         terminal->keys({"Escape"});
         ASSERT_TRUE(terminal->wait_for(std::string(width, '_'))) << terminal->screen();
         terminal->type(text);
         terminal->keys({"Enter"});
-        ASSERT_TRUE(TerminalSession::wait_until(
-            [&] { return terminal->row(row).find('_') == std::string::npos; }))
-            << terminal->screen();
+        ASSERT_TRUE(TerminalSession::wait_until([&] {
+            return terminal->row(row).find('_') == std::string::npos;
+        })) << terminal->screen();
     }
-    bool printed(const std::string& text) {
-        return terminal->transcript().find(text) != std::string::npos;
-    }
+    bool printed(const std::string& text) { return terminal->transcript().find(text) != std::string::npos; }
     int finish(const std::vector<std::string>& keys) {
         terminal->keys(keys);
         return terminal->wait_for_exit();
@@ -129,21 +124,22 @@ TEST_F(InstallerTerminalTest, TheDefaultsPageShowsEveryItemAndItsKeys) {
     write_files(false, false);
     start_at_menu();
     open_defaults();
-    EXPECT_EQ(terminal->row(1), "   Kestrane 256 installer version 2.0"
-                                "                      RUN TIME DEFAULTS");
+    EXPECT_EQ(terminal->row(1),
+              "   Kestrane 256 installer version 2.0"
+              "                      RUN TIME DEFAULTS");
     EXPECT_EQ(terminal->row(3), "              Default printer: Dot matrix");
     EXPECT_EQ(terminal->row(7), "             Macbinary header: YES");
     EXPECT_EQ(terminal->row(19), "                    Menu type:");
     EXPECT_EQ(terminal->row(22), "              Path to KST.RES: C:\\KST\\");
-    EXPECT_EQ(terminal->row(25), "   \u21A8 moves, \u25C4\u2500\u2518 toggles or edits, Esc aborts, "
-                                 "F10 saves changes");
+    EXPECT_EQ(terminal->row(25),
+              "   \u21A8 moves, \u25C4\u2500\u2518 toggles or edits, Esc aborts, "
+              "F10 saves changes");
     // The current item's label is inverse, the title bar too.
     const std::string styled = terminal->screen(true);
     EXPECT_NE(styled.find("\x1b[7m           Default printer:\x1b[0m"), std::string::npos) << styled;
     EXPECT_NE(styled.find("\x1b[7m   Kestrane 256 installer"), std::string::npos) << styled;
     terminal->keys({"Up"});
-    EXPECT_TRUE(terminal->wait_for("\x1b[7m           Path to KST.RES:", true))
-        << terminal->screen(true);
+    EXPECT_TRUE(terminal->wait_for("\x1b[7m           Path to KST.RES:", true)) << terminal->screen(true);
     EXPECT_EQ(terminal->screen(true).find("\x1b[7m           Default printer:"), std::string::npos);
     EXPECT_EQ(finish({"Escape", "F9"}), 0);
 }
@@ -250,8 +246,7 @@ TEST_F(InstallerTerminalTest, AWrongProgramFileIsRefusedAndLeftUnchanged) {
     const RefusedCase cases[] = {
         {"version 2.0.101", [](ConfigBlock& b) { b.version_letter = 101; }, true,
          "Incorrect installer version."},
-        {"no tag", [](ConfigBlock& b) { b.tag[3] = 'V'; }, true,
-         "Error locating configuration block."},
+        {"no tag", [](ConfigBlock& b) { b.tag[3] = 'V'; }, true, "Error locating configuration block."},
         {"no program file", [](ConfigBlock&) {}, false, "Error locating KSTV.EXE."},
     };
     for (const RefusedCase& c : cases) {
@@ -293,8 +288,9 @@ TEST_F(InstallerTerminalTest, F9AfterChangingTheScreenDriverKeepsItAndTheBlock) 
     EXPECT_EQ(terminal->row(4), "   \u2261 Alpha 640");
     EXPECT_EQ(terminal->row(5), "     Beta 800"); // the entry of another signature is not listed
     EXPECT_EQ(terminal->row(6), "");
-    EXPECT_EQ(terminal->row(25), "   \u21A8 to move, \u25C4\u2500\u2518 to select, F9 to abort, "
-                                 "F10 to use this selection");
+    EXPECT_EQ(terminal->row(25),
+              "   \u21A8 to move, \u25C4\u2500\u2518 to select, F9 to abort, "
+              "F10 to use this selection");
     terminal->keys({"Down", "Enter"});
     ASSERT_TRUE(terminal->wait_for_row(5, "   \u2261 Beta 800")) << terminal->screen();
     EXPECT_EQ(terminal->row(4), "     Alpha 640");
@@ -317,9 +313,10 @@ TEST_F(InstallerTerminalTest, NoneRemovesTheScreenDriverAndTheWarningFollows) {
     terminal->keys({"F10"});
     ASSERT_TRUE(terminal->wait_for("Select an installation page"));
     EXPECT_EQ(finish({"F9"}), 0);
-    EXPECT_TRUE(printed("Aborted\n\nWarning!\nYou have not installed a Kestrane 256 screen driver. "
-                        "You will\nnot be able to run Kestrane without a driver installed. See the\n"
-                        "Kestrane 256 documentation for help with drivers.\n"))
+    EXPECT_TRUE(
+        printed("Aborted\n\nWarning!\nYou have not installed a Kestrane 256 screen driver. "
+                "You will\nnot be able to run Kestrane without a driver installed. See the\n"
+                "Kestrane 256 documentation for help with drivers.\n"))
         << terminal->transcript();
     EXPECT_EQ(read_resource_file(drive.dos("KSTV.RES")), (std::vector<FixtureEntry>{icon}));
 }
@@ -382,9 +379,9 @@ TEST_F(InstallerTerminalTest, ThePrinterPageInstallsTheChosenPrinter) {
     ASSERT_TRUE(terminal->wait_for("Select an installation page"));
     EXPECT_EQ(finish({"F10"}), 0);
     EXPECT_TRUE(printed("KSTV.EXE updated."));
-    EXPECT_EQ(read_resource_file(drive.dos("KSTV.RES")),
-              (std::vector<FixtureEntry>{icon, {"VGAD", 1, alpha},
-                                         {"PDRV", 0, printer_driver_data("Needle 9")}}));
+    EXPECT_EQ(
+        read_resource_file(drive.dos("KSTV.RES")),
+        (std::vector<FixtureEntry>{icon, {"VGAD", 1, alpha}, {"PDRV", 0, printer_driver_data("Needle 9")}}));
 }
 
 } // namespace

@@ -18,8 +18,8 @@ namespace {
 class PrinterLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(write_host_bytes(drive.host("KSTVPDR.RES"),
-                                     read_host_bytes(KSTV_DIST_DIR "/KSTVPDR.RES")));
+        ASSERT_TRUE(
+            write_host_bytes(drive.host("KSTVPDR.RES"), read_host_bytes(KSTV_DIST_DIR "/KSTVPDR.RES")));
         library = res_open(drive.dos("KSTVPDR.RES").c_str());
         ASSERT_NE(library, 0);
         ASSERT_TRUE(build_driver_list(library, printer_driver_kind, &list));

@@ -51,10 +51,10 @@ TerminalSession::TerminalSession(const std::string& folder, const std::string& c
     // The shell stays after the command: when a pane's process ends at
     // once, tmux may mark it dead before it has read the last output, and
     // a command that fails at start would leave an empty screen.
-    const std::string pane_command = "cd " + single_quoted(folder) + " && " + command +
-                                     "; echo \"[exit $?]\"; exec sleep 3600";
-    run({"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-x", "80", "-y", "25",
-         "-e", "LANG=C.UTF-8", pane_command});
+    const std::string pane_command =
+        "cd " + single_quoted(folder) + " && " + command + "; echo \"[exit $?]\"; exec sleep 3600";
+    run({"tmux", "-S", socket_, "-f", config, "new-session", "-d", "-x", "80", "-y", "25", "-e",
+         "LANG=C.UTF-8", pane_command});
     run({"tmux", "-S", socket_, "pipe-pane", "-O", "cat >> " + single_quoted(log_)});
     started_ = !run({"tmux", "-S", socket_, "list-panes"}).empty();
 }
@@ -91,9 +91,7 @@ void TerminalSession::keys(const std::vector<std::string>& names) {
     for (const std::string& name : names) run({"tmux", "-S", socket_, "send-keys", name});
 }
 
-void TerminalSession::type(const std::string& text) {
-    run({"tmux", "-S", socket_, "send-keys", "-l", text});
-}
+void TerminalSession::type(const std::string& text) { run({"tmux", "-S", socket_, "send-keys", "-l", text}); }
 
 std::string TerminalSession::screen(bool with_attributes) {
     if (with_attributes) return run({"tmux", "-S", socket_, "capture-pane", "-p", "-e"});
@@ -123,8 +121,7 @@ bool TerminalSession::wait_until(const std::function<bool()>& check, int timeout
 }
 
 bool TerminalSession::wait_for(const std::string& text, bool with_attributes, int timeout_ms) {
-    return wait_until([&] { return screen(with_attributes).find(text) != std::string::npos; },
-                      timeout_ms);
+    return wait_until([&] { return screen(with_attributes).find(text) != std::string::npos; }, timeout_ms);
 }
 
 bool TerminalSession::wait_for_row(int number, const std::string& text, int timeout_ms) {

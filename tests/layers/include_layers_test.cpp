@@ -98,7 +98,8 @@ TEST(IncludeLayers, TheTableAnswersAsTheLayersStand) {
     };
     for (const Case& c : cases) {
         const std::vector<std::string> allowed = reachable_folders(*layer_of(c.file));
-        const bool reached = std::find(allowed.begin(), allowed.end(), included_folder(c.include)) != allowed.end();
+        const bool reached =
+            std::find(allowed.begin(), allowed.end(), included_folder(c.include)) != allowed.end();
         EXPECT_EQ(reached, c.allowed) << c.file << " including " << c.include;
     }
 }

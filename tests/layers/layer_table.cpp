@@ -31,7 +31,8 @@ const std::vector<Layer>& layer_table() {
 namespace {
 
 bool inside(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
 }
 
 const Layer* layer_named(const std::string& folder) {

@@ -28,7 +28,8 @@ Bytes bmp_headers(int32_t width, int32_t height, uint16_t bits, uint32_t compres
 
 Bytes grey_entries(unsigned count) {
     Bytes entries;
-    for (unsigned i = 0; i < count; ++i) append(entries, {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0});
+    for (unsigned i = 0; i < count; ++i)
+        append(entries, {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0});
     return entries;
 }
 
@@ -127,22 +128,24 @@ TEST_F(BmpRead, TrueColourDepthsAreReportedAs24Bits) {
 
 INSTANTIATE_TEST_SUITE_P(
     BmpFields, DamagedFile,
-    ::testing::ValuesIn(damages_of(bmp_codec, "BMP", {
-        Damage{"signature", 0, {'B', 'X'}, PICTURE_ERROR_BAD_DATA},
-        Damage{"header size 13", 14, {13, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"zero width", 18, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"negative width", 18, {0xFF, 0xFF, 0xFF, 0xFF}, PICTURE_ERROR_BAD_DATA},
-        Damage{"width beyond 16 bits", 18, {0x70, 0x11, 0x01, 0}, PICTURE_ERROR_TOO_LARGE},
-        Damage{"height of the most negative number", 22, {0, 0, 0, 0x80}, PICTURE_ERROR_TOO_LARGE},
-        Damage{"zero height", 22, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"two planes", 26, {2, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"2 bits", 28, {2, 0}, PICTURE_ERROR_BAD_MODE},
-        Damage{"RLE4 at 8 bits", 30, {2, 0, 0, 0}, PICTURE_ERROR_BAD_MODE},
-        Damage{"JPEG inside", 30, {4, 0, 0, 0}, PICTURE_ERROR_BAD_MODE},
-        Damage{"RLE8 top-down", 22, {0xE2, 0xFF, 0xFF, 0xFF, 1, 0, 8, 0, 1, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"data offset past the end", 10, {0, 0, 0, 0x10}, PICTURE_ERROR_BAD_DATA},
-        Damage{"palette cut", 300, {}, PICTURE_ERROR_BAD_DATA},
-        Damage{"rows cut", 1500, {}, PICTURE_ERROR_BAD_DATA}})));
+    ::testing::ValuesIn(damages_of(
+        bmp_codec, "BMP",
+        {Damage{"signature", 0, {'B', 'X'}, PICTURE_ERROR_BAD_DATA},
+         Damage{"header size 13", 14, {13, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+         Damage{"zero width", 18, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+         Damage{"negative width", 18, {0xFF, 0xFF, 0xFF, 0xFF}, PICTURE_ERROR_BAD_DATA},
+         Damage{"width beyond 16 bits", 18, {0x70, 0x11, 0x01, 0}, PICTURE_ERROR_TOO_LARGE},
+         Damage{"height of the most negative number", 22, {0, 0, 0, 0x80}, PICTURE_ERROR_TOO_LARGE},
+         Damage{"zero height", 22, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+         Damage{"two planes", 26, {2, 0}, PICTURE_ERROR_BAD_DATA},
+         Damage{"2 bits", 28, {2, 0}, PICTURE_ERROR_BAD_MODE},
+         Damage{"RLE4 at 8 bits", 30, {2, 0, 0, 0}, PICTURE_ERROR_BAD_MODE},
+         Damage{"JPEG inside", 30, {4, 0, 0, 0}, PICTURE_ERROR_BAD_MODE},
+         Damage{
+             "RLE8 top-down", 22, {0xE2, 0xFF, 0xFF, 0xFF, 1, 0, 8, 0, 1, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+         Damage{"data offset past the end", 10, {0, 0, 0, 0x10}, PICTURE_ERROR_BAD_DATA},
+         Damage{"palette cut", 300, {}, PICTURE_ERROR_BAD_DATA},
+         Damage{"rows cut", 1500, {}, PICTURE_ERROR_BAD_DATA}})));
 
 TEST_F(BmpRead, RunsEndingBeforeTheLastRowAreBadData) {
     Bytes file = bmp_headers(4, 3, 8, 1, grey_entries(256));

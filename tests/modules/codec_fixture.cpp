@@ -58,7 +58,9 @@ std::vector<FormatDamage> damages_of(const FormatCodec& codec, const char* exten
     return all;
 }
 
-void PrintTo(const FormatDamage& damage, std::ostream* out) { *out << damage.extension << ": " << damage.damage.what; }
+void PrintTo(const FormatDamage& damage, std::ostream* out) {
+    *out << damage.extension << ": " << damage.damage.what;
+}
 
 void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
     ASSERT_TRUE(write_host_bytes(drive_.host(name), bytes)) << name;
@@ -66,8 +68,8 @@ void CodecTest::write_file(const std::string& name, const Bytes& bytes) {
 
 Bytes CodecTest::read_file(const std::string& name) { return read_host_bytes(drive_.host(name)); }
 
-void CodecTest::expect_reads_back(const FormatCodec& codec, const std::string& name,
-                                  const Picture& picture, uint16_t stored_depth) {
+void CodecTest::expect_reads_back(const FormatCodec& codec, const std::string& name, const Picture& picture,
+                                  uint16_t stored_depth) {
     Picture back;
     ASSERT_EQ(load(codec, name, &back), 0) << name;
     EXPECT_EQ(back.width, picture.width);
@@ -84,8 +86,10 @@ uint16_t CodecTest::load_damaged(const FormatCodec& codec, const std::string& ex
     const std::string good = "GOOD." + extension, bad = "BAD." + extension;
     EXPECT_EQ(save(codec, good, pattern_picture(40, 30, 8)), 0);
     Bytes file = read_file(good);
-    if (damage.bytes.empty()) file.resize(damage.at);
-    else std::copy(damage.bytes.begin(), damage.bytes.end(), file.begin() + static_cast<long>(damage.at));
+    if (damage.bytes.empty())
+        file.resize(damage.at);
+    else
+        std::copy(damage.bytes.begin(), damage.bytes.end(), file.begin() + static_cast<long>(damage.at));
     write_file(bad, file);
     Picture picture;
     return load(codec, bad, &picture);

@@ -26,7 +26,7 @@ uint16_t expected_stored_depth(uint16_t depth);
 
 struct Picture {
     uint16_t width = 0, height = 0, depth = 0;
-    std::vector<Bytes> rows;   // rows[y], width bytes
+    std::vector<Bytes> rows; // rows[y], width bytes
     Bytes palette = Bytes(768, 0);
 };
 
@@ -75,8 +75,7 @@ protected:
                            uint16_t stored_depth);
     // Saves a good 40 x 30 picture of 8 bits as GOOD.<extension>, writes it
     // with the damage as BAD.<extension> and loads that: the load's result.
-    uint16_t load_damaged(const FormatCodec& codec, const std::string& extension,
-                          const Damage& damage);
+    uint16_t load_damaged(const FormatCodec& codec, const std::string& extension, const Damage& damage);
 
     TempDrive drive_;
 };

@@ -18,8 +18,9 @@ struct Format {
     const char* extension;
 };
 
-const Format formats[] = {{&pcx_codec, "PCX"}, {&bmp_codec, "BMP"}, {&gif_codec, "GIF"}, {&tif_codec, "TIF"},
-                          {&iff_codec, "LBM"}, {&macpaint_codec, "MAC"}, {&png_codec, "PNG"}};
+const Format formats[] = {{&pcx_codec, "PCX"}, {&bmp_codec, "BMP"}, {&gif_codec, "GIF"},
+                          {&tif_codec, "TIF"}, {&iff_codec, "LBM"}, {&macpaint_codec, "MAC"},
+                          {&png_codec, "PNG"}};
 
 using EveryCodec = CodecTest;
 

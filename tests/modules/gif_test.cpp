@@ -69,7 +69,8 @@ Bytes gif_screen(uint16_t width, uint16_t height, uint8_t bits, const char* vers
     put_u16(file, width);
     put_u16(file, height);
     append(file, {static_cast<uint8_t>(0x80 | (bits - 1)), 0, 0});
-    for (unsigned i = 0; i < 1u << bits; ++i) append(file, {static_cast<uint8_t>(i), static_cast<uint8_t>(i), 7});
+    for (unsigned i = 0; i < 1u << bits; ++i)
+        append(file, {static_cast<uint8_t>(i), static_cast<uint8_t>(i), 7});
     return file;
 }
 
@@ -140,9 +141,9 @@ TEST_F(GifFile, StreamWithoutALeadingClearCodeAndWithRepeatedStrings) {
     Bytes file = gif_screen(4, 1, 1);
     append(file, image_descriptor(0, 0, 4, 1, 0));
     CodeStream codes(2);
-    codes.code(1);     // 1
-    codes.code(6);     // the code being defined: 1 1
-    codes.code(0);     // 0
+    codes.code(1); // 1
+    codes.code(6); // the code being defined: 1 1
+    codes.code(0); // 0
     codes.code(codes.end());
     append(file, codes.blocks());
     file.push_back(0x3B);
@@ -184,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, GifInterlaced,
 
 TEST_F(GifFile, FirstImageOfAnAnimationWithLocalTableOnItsScreen) {
     Bytes file = gif_screen(4, 3, 2, "GIF87a");
-    file[11] = 3; // background colour
-    append(file, {0x21, 0xFF, 3, 'A', 'B', 'C', 2, 9, 9, 0});       // application extension
-    append(file, {0x21, 0xF9, 4, 0, 10, 0, 0, 0});                  // graphic control
-    Bytes first = image_descriptor(1, 1, 2, 1, 0x81);               // local table of 4 entries
+    file[11] = 3;                                             // background colour
+    append(file, {0x21, 0xFF, 3, 'A', 'B', 'C', 2, 9, 9, 0}); // application extension
+    append(file, {0x21, 0xF9, 4, 0, 10, 0, 0, 0});            // graphic control
+    Bytes first = image_descriptor(1, 1, 2, 1, 0x81);         // local table of 4 entries
     append(first, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
     append(file, first);
     CodeStream codes(2);
@@ -195,7 +196,7 @@ TEST_F(GifFile, FirstImageOfAnAnimationWithLocalTableOnItsScreen) {
     codes.literals({1, 2});
     codes.code(codes.end());
     append(file, codes.blocks());
-    append(file, image_descriptor(0, 0, 4, 3, 0));                  // a second frame
+    append(file, image_descriptor(0, 0, 4, 3, 0)); // a second frame
     CodeStream more(2);
     more.literals(Bytes(12, 0));
     append(file, more.blocks());
@@ -208,17 +209,17 @@ TEST_F(GifFile, FirstImageOfAnAnimationWithLocalTableOnItsScreen) {
 }
 
 // The good file: 13-byte screen, 768-byte table, image at 781, code size at 791.
-INSTANTIATE_TEST_SUITE_P(
-    GifFields, DamagedFile,
-    ::testing::ValuesIn(damages_of(gif_codec, "GIF", {
-        Damage{"signature", 0, {'G', 'I', 'X'}, PICTURE_ERROR_BAD_DATA},
-        Damage{"version 88a", 3, {'8', '8'}, PICTURE_ERROR_BAD_DATA},
-        Damage{"no image before the trailer", 781, {0x3B}, PICTURE_ERROR_BAD_DATA},
-        Damage{"zero image width", 786, {0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"image past 65,535 columns", 782, {0xFF, 0xFF}, PICTURE_ERROR_TOO_LARGE},
-        Damage{"code size 12", 791, {12}, PICTURE_ERROR_BAD_DATA},
-        Damage{"undefined first code", 793, {0xFF, 0xFF}, PICTURE_ERROR_BAD_DATA},
-        Damage{"table cut", 500, {}, PICTURE_ERROR_BAD_DATA},
-        Damage{"data cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
+INSTANTIATE_TEST_SUITE_P(GifFields, DamagedFile,
+                         ::testing::ValuesIn(damages_of(
+                             gif_codec, "GIF",
+                             {Damage{"signature", 0, {'G', 'I', 'X'}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"version 88a", 3, {'8', '8'}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"no image before the trailer", 781, {0x3B}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"zero image width", 786, {0, 0}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"image past 65,535 columns", 782, {0xFF, 0xFF}, PICTURE_ERROR_TOO_LARGE},
+                              Damage{"code size 12", 791, {12}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"undefined first code", 793, {0xFF, 0xFF}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"table cut", 500, {}, PICTURE_ERROR_BAD_DATA},
+                              Damage{"data cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
 
 } // namespace

@@ -38,7 +38,8 @@ Bytes bitmap_header(uint16_t width, uint16_t height, uint8_t planes, uint8_t mas
 Bytes colour_map(unsigned entries) {
     Bytes map;
     for (unsigned i = 0; i < entries; ++i)
-        append(map, {static_cast<uint8_t>(10 + i), static_cast<uint8_t>(100 + i), static_cast<uint8_t>(200 - i)});
+        append(map,
+               {static_cast<uint8_t>(10 + i), static_cast<uint8_t>(100 + i), static_cast<uint8_t>(200 - i)});
     return chunk("CMAP", map);
 }
 
@@ -59,8 +60,8 @@ TEST_P(IffRoundTrip, WritesIlbmOfThePicturesDepthAndReadsItBack) {
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), (Bytes{'F', 'O', 'R', 'M'}));
     EXPECT_EQ(be32_at(file, 4) + 8, file.size());
     EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 16), (Bytes{'I', 'L', 'B', 'M', 'B', 'M', 'H', 'D'}));
-    EXPECT_EQ(file[28], depth);              // planes
-    EXPECT_EQ(file[30], packed ? 1 : 0);     // compression
+    EXPECT_EQ(file[28], depth);                // planes
+    EXPECT_EQ(file[30], packed ? 1 : 0);       // compression
     EXPECT_EQ(be32_at(file, 44), 3u << depth); // CMAP length
     const size_t body = 48 + (3u << depth);
     EXPECT_EQ(Bytes(file.begin() + static_cast<long>(body), file.begin() + static_cast<long>(body) + 4),
@@ -101,8 +102,9 @@ TEST_F(IffRead, ByteRun1MinusOneTwentyEightIsANoOpAndRunsMayCrossRows) {
 
 TEST_F(IffRead, OddChunksArePaddedAndAShortColourMapLeavesTheRestBlack) {
     // A CMAP of three entries (9 bytes) and a 3-byte annotation, each with its pad byte.
-    write_file("SHORT.LBM", form("ILBM", {bitmap_header(8, 1, 2), colour_map(3), chunk("ANNO", {'a', 'b', 'c'}),
-                                          chunk("BODY", {0x0F, 0, 0x33, 0})}));
+    write_file("SHORT.LBM",
+               form("ILBM", {bitmap_header(8, 1, 2), colour_map(3), chunk("ANNO", {'a', 'b', 'c'}),
+                             chunk("BODY", {0x0F, 0, 0x33, 0})}));
     Picture picture;
     ASSERT_EQ(load(iff_codec, "SHORT.LBM", &picture), 0);
     EXPECT_EQ(picture.rows[0], (Bytes{0, 0, 2, 2, 1, 1, 3, 3}));
@@ -160,9 +162,9 @@ TEST_F(IffRead, ExtraHalfBriteMakesTheUpperColoursFromTheLower) {
 TEST_F(IffRead, HamAndDeepPicturesAreReportedAs24Bits) {
     Bytes ham;
     put_be32(ham, 0x800);
-    const std::vector<Bytes> files = {
-        form("ILBM", {bitmap_header(1, 1, 6), chunk("CAMG", ham), colour_map(16), chunk("BODY", Bytes(12, 0))}),
-        form("ILBM", {bitmap_header(1, 1, 24), chunk("BODY", Bytes(48, 0))})};
+    const std::vector<Bytes> files = {form("ILBM", {bitmap_header(1, 1, 6), chunk("CAMG", ham),
+                                                    colour_map(16), chunk("BODY", Bytes(12, 0))}),
+                                      form("ILBM", {bitmap_header(1, 1, 24), chunk("BODY", Bytes(48, 0))})};
     for (const Bytes& file : files) {
         write_file("DEEP.LBM", file);
         Picture picture;
@@ -178,8 +180,10 @@ TEST_F(IffRead, ABodyTooShortForItsRowsIsRefusedBeforeThePictureIsMade) {
         uint8_t compression;
         size_t body;
         uint16_t expected;
-    } cases[] = {{0, 1999, PICTURE_ERROR_BAD_DATA}, {0, 2000, PICTURE_OK},
-                 {1, 30, PICTURE_ERROR_BAD_DATA},   {1, 32, PICTURE_OK}};
+    } cases[] = {{0, 1999, PICTURE_ERROR_BAD_DATA},
+                 {0, 2000, PICTURE_OK},
+                 {1, 30, PICTURE_ERROR_BAD_DATA},
+                 {1, 32, PICTURE_OK}};
     for (const auto& c : cases) {
         write_file("TALL.LBM", form("ILBM", {bitmap_header(16, 1000, 1, 0, c.compression), colour_map(2),
                                              chunk("BODY", Bytes(c.body, 0x81))}));
@@ -203,20 +207,20 @@ TEST_F(IffRead, AFileWithoutABodyOrWithItBeforeTheHeaderIsRefused) {
 // The saved file: FORM at 0, BMHD at 12 (fields from 20), CMAP at 40, BODY at 816.
 INSTANTIATE_TEST_SUITE_P(
     IffFields, DamagedFile,
-    ::testing::ValuesIn(damages_of(
-        iff_codec, "LBM",
-        {Damage{"FORM id", 0, {'F', 'O', 'R', 'N'}, PICTURE_ERROR_BAD_DATA},
-         Damage{"form type", 8, {'A', 'C', 'B', 'M'}, PICTURE_ERROR_BAD_DATA},
-         Damage{"FORM longer than the file", 4, {0, 0, 0x10, 0}, PICTURE_ERROR_BAD_DATA},
-         Damage{"header of 10 bytes", 16, {0, 0, 0, 10}, PICTURE_ERROR_BAD_DATA},
-         Damage{"zero width", 20, {0, 0}, PICTURE_ERROR_BAD_DATA},
-         Damage{"zero height", 22, {0, 0}, PICTURE_ERROR_BAD_DATA},
-         Damage{"nine planes", 28, {9}, PICTURE_ERROR_BAD_DATA},
-         Damage{"masking 4", 29, {4}, PICTURE_ERROR_BAD_DATA},
-         Damage{"compression 2", 30, {2}, PICTURE_ERROR_BAD_DATA},
-         Damage{"CMAP past the FORM", 44, {0x7F, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-         Damage{"BODY shorter than its rows", 820, {0, 0, 0, 10}, PICTURE_ERROR_BAD_DATA},
-         Damage{"header cut", 10, {}, PICTURE_ERROR_BAD_DATA},
-         Damage{"rows cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
+    ::testing::ValuesIn(
+        damages_of(iff_codec, "LBM",
+                   {Damage{"FORM id", 0, {'F', 'O', 'R', 'N'}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"form type", 8, {'A', 'C', 'B', 'M'}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"FORM longer than the file", 4, {0, 0, 0x10, 0}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"header of 10 bytes", 16, {0, 0, 0, 10}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"zero width", 20, {0, 0}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"zero height", 22, {0, 0}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"nine planes", 28, {9}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"masking 4", 29, {4}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"compression 2", 30, {2}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"CMAP past the FORM", 44, {0x7F, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"BODY shorter than its rows", 820, {0, 0, 0, 10}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"header cut", 10, {}, PICTURE_ERROR_BAD_DATA},
+                    Damage{"rows cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
 
 } // namespace

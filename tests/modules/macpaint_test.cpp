@@ -57,7 +57,8 @@ TEST_P(MacPaintRoundTrip, PlacesThePictureAtTheTopLeftOfTheWhitePage) {
         EXPECT_EQ(be32_at(file, start), 0u) << "version";
         if (macbinary) {
             EXPECT_EQ(file[0], 0);
-            EXPECT_EQ(Bytes(file.begin() + 65, file.begin() + 73), (Bytes{'P', 'N', 'T', 'G', 'M', 'P', 'N', 'T'}));
+            EXPECT_EQ(Bytes(file.begin() + 65, file.begin() + 73),
+                      (Bytes{'P', 'N', 'T', 'G', 'M', 'P', 'N', 'T'}));
             const uint32_t data_length = be32_at(file, 83);
             EXPECT_EQ(file.size(), (128 + data_length + 127) / 128 * 128);
         }
@@ -74,7 +75,8 @@ TEST_P(MacPaintRoundTrip, PlacesThePictureAtTheTopLeftOfTheWhitePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     SizesAndOptions, MacPaintRoundTrip,
-    ::testing::Combine(::testing::Values(std::pair<uint16_t, uint16_t>{1, 1}, std::pair<uint16_t, uint16_t>{9, 30},
+    ::testing::Combine(::testing::Values(std::pair<uint16_t, uint16_t>{1, 1},
+                                         std::pair<uint16_t, uint16_t>{9, 30},
                                          std::pair<uint16_t, uint16_t>{100, 720},
                                          std::pair<uint16_t, uint16_t>{576, 3}),
                        // 0 and 1 write the MacBinary header; 2, and 3 where 2 wins, leave it out.

@@ -8,8 +8,8 @@
 namespace {
 
 // A header of version 5 (or as given), run-length encoded.
-Bytes pcx_header(uint16_t width, uint16_t height, uint8_t bits, uint8_t planes,
-                 uint16_t bytes_per_line, uint8_t version = 5) {
+Bytes pcx_header(uint16_t width, uint16_t height, uint8_t bits, uint8_t planes, uint16_t bytes_per_line,
+                 uint8_t version = 5) {
     Bytes header(128, 0);
     header[0] = 0x0A;
     header[1] = version;
@@ -119,15 +119,14 @@ TEST_F(PcxRead, TrueColourIsReportedAs24BitsAndRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     PcxFields, DamagedFile,
-    ::testing::ValuesIn(damages_of(
-        pcx_codec, "PCX",
-        {Damage{"manufacturer", 0, {0x0B}, PICTURE_ERROR_BAD_DATA},
-         Damage{"version 1", 1, {1}, PICTURE_ERROR_BAD_DATA},
-         Damage{"encoding 2", 2, {2}, PICTURE_ERROR_BAD_DATA},
-         Damage{"3 bits per plane", 3, {3}, PICTURE_ERROR_BAD_MODE},
-         Damage{"xmin past xmax", 4, {200}, PICTURE_ERROR_BAD_DATA},
-         Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
-         Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
-         Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}})));
+    ::testing::ValuesIn(damages_of(pcx_codec, "PCX",
+                                   {Damage{"manufacturer", 0, {0x0B}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"version 1", 1, {1}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"encoding 2", 2, {2}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"3 bits per plane", 3, {3}, PICTURE_ERROR_BAD_MODE},
+                                    Damage{"xmin past xmax", 4, {200}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"bytes per line below the width", 66, {2}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"header cut", 100, {}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"image cut", 300, {}, PICTURE_ERROR_BAD_DATA}})));
 
 } // namespace

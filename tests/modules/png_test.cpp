@@ -28,15 +28,18 @@ void write_with_libpng(const std::string& host, const PngSpec& spec, const std::
                  spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> colours;
-    for (size_t i = 0; i + 2 < palette.size(); i += 3) colours.push_back({palette[i], palette[i + 1], palette[i + 2]});
+    for (size_t i = 0; i + 2 < palette.size(); i += 3)
+        colours.push_back({palette[i], palette[i + 1], palette[i + 2]});
     if (!colours.empty()) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
     png_write_info(png, info);
     std::vector<Bytes> packed;
     for (const Bytes& row : rows) {
         Bytes out(row.size());
-        if (spec.bit_depth < 8) pack_pixels(row.data(), static_cast<uint16_t>(row.size()),
-                                            static_cast<uint16_t>(spec.bit_depth), out.data());
-        else out = row;
+        if (spec.bit_depth < 8)
+            pack_pixels(row.data(), static_cast<uint16_t>(row.size()), static_cast<uint16_t>(spec.bit_depth),
+                        out.data());
+        else
+            out = row;
         packed.push_back(out);
     }
     std::vector<png_bytep> pointers;
@@ -79,35 +82,43 @@ TEST_P(PngRead, GivesThePixelsAndThePaletteOrAGreyRamp) {
                                        static_cast<uint16_t>(spec.bit_depth));
     const bool grey = spec.colour_type == PNG_COLOR_TYPE_GRAY;
     if (grey) grey_ramp(expected.palette.data(), static_cast<uint16_t>(colours));
-    write_with_libpng(drive_.host("OTHER.PNG"), spec, expected.rows,
-                      grey ? Bytes() : Bytes(expected.palette.begin(), expected.palette.begin() + 3 * colours));
+    write_with_libpng(
+        drive_.host("OTHER.PNG"), spec, expected.rows,
+        grey ? Bytes() : Bytes(expected.palette.begin(), expected.palette.begin() + 3 * colours));
     expect_reads_back(png_codec, "OTHER.PNG", expected, static_cast<uint16_t>(spec.bit_depth));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PngRead,
-    ::testing::Values(PngSpec{13, 9, 1, PNG_COLOR_TYPE_PALETTE, false}, PngSpec{13, 9, 2, PNG_COLOR_TYPE_PALETTE, true},
-                      PngSpec{13, 9, 4, PNG_COLOR_TYPE_PALETTE, true}, PngSpec{13, 9, 8, PNG_COLOR_TYPE_PALETTE, true},
-                      PngSpec{1, 1, 8, PNG_COLOR_TYPE_PALETTE, true}, PngSpec{5, 3, 1, PNG_COLOR_TYPE_GRAY, false},
-                      PngSpec{13, 9, 2, PNG_COLOR_TYPE_GRAY, true}, PngSpec{13, 9, 8, PNG_COLOR_TYPE_GRAY, false}));
+INSTANTIATE_TEST_SUITE_P(Kinds, PngRead,
+                         ::testing::Values(PngSpec{13, 9, 1, PNG_COLOR_TYPE_PALETTE, false},
+                                           PngSpec{13, 9, 2, PNG_COLOR_TYPE_PALETTE, true},
+                                           PngSpec{13, 9, 4, PNG_COLOR_TYPE_PALETTE, true},
+                                           PngSpec{13, 9, 8, PNG_COLOR_TYPE_PALETTE, true},
+                                           PngSpec{1, 1, 8, PNG_COLOR_TYPE_PALETTE, true},
+                                           PngSpec{5, 3, 1, PNG_COLOR_TYPE_GRAY, false},
+                                           PngSpec{13, 9, 2, PNG_COLOR_TYPE_GRAY, true},
+                                           PngSpec{13, 9, 8, PNG_COLOR_TYPE_GRAY, false}));
 
 TEST_F(PngRead, TrueColourAndDeepGreyAreReportedAs24Bits) {
     const struct {
         int bit_depth, colour_type, bytes_per_pixel;
-    } kinds[] = {{8, PNG_COLOR_TYPE_RGB, 3}, {8, PNG_COLOR_TYPE_RGBA, 4}, {16, PNG_COLOR_TYPE_GRAY, 2},
+    } kinds[] = {{8, PNG_COLOR_TYPE_RGB, 3},
+                 {8, PNG_COLOR_TYPE_RGBA, 4},
+                 {16, PNG_COLOR_TYPE_GRAY, 2},
                  {8, PNG_COLOR_TYPE_GRAY_ALPHA, 2}};
     for (const auto& kind : kinds) {
         write_with_libpng(drive_.host("RGB.PNG"), {2, 2, kind.bit_depth, kind.colour_type, false},
                           {Bytes(2 * kind.bytes_per_pixel, 9), Bytes(2 * kind.bytes_per_pixel, 3)}, {});
         Picture picture;
         PictureInfo info{};
-        EXPECT_EQ(load(png_codec, "RGB.PNG", &picture, &info), PICTURE_ERROR_TOO_MANY_COLOURS) << kind.colour_type;
+        EXPECT_EQ(load(png_codec, "RGB.PNG", &picture, &info), PICTURE_ERROR_TOO_MANY_COLOURS)
+            << kind.colour_type;
         EXPECT_EQ(info.bits_per_pixel, 24);
     }
 }
 
 TEST_F(PngRead, WidthBeyond16BitsIsTooLarge) {
-    write_with_libpng(drive_.host("WIDE.PNG"), {70000, 1, 8, PNG_COLOR_TYPE_GRAY, false}, {Bytes(70000, 1)}, {});
+    write_with_libpng(drive_.host("WIDE.PNG"), {70000, 1, 8, PNG_COLOR_TYPE_GRAY, false}, {Bytes(70000, 1)},
+                      {});
     Picture picture;
     EXPECT_EQ(load(png_codec, "WIDE.PNG", &picture), PICTURE_ERROR_TOO_LARGE);
 }
@@ -115,10 +126,10 @@ TEST_F(PngRead, WidthBeyond16BitsIsTooLarge) {
 // The good file: signature, IHDR at 8 (width at 16, height at 20), PLTE at 33.
 INSTANTIATE_TEST_SUITE_P(
     PngFields, DamagedFile,
-    ::testing::ValuesIn(damages_of(png_codec, "PNG", {
-        Damage{"signature", 1, {'X'}, PICTURE_ERROR_BAD_DATA},
-        Damage{"header checksum", 29, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
-        Damage{"header cut", 20, {}, PICTURE_ERROR_BAD_DATA},
-        Damage{"image data cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
+    ::testing::ValuesIn(damages_of(png_codec, "PNG",
+                                   {Damage{"signature", 1, {'X'}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"header checksum", 29, {0, 0, 0, 0}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"header cut", 20, {}, PICTURE_ERROR_BAD_DATA},
+                                    Damage{"image data cut", 900, {}, PICTURE_ERROR_BAD_DATA}})));
 
 } // namespace

@@ -19,7 +19,9 @@ struct TagValues {
 class HandTiff {
 public:
     explicit HandTiff(bool big_endian) : big_(big_endian) {}
-    void tag(uint16_t tag, std::vector<uint32_t> values, uint16_t type = 3) { tags_[tag] = {type, std::move(values)}; }
+    void tag(uint16_t tag, std::vector<uint32_t> values, uint16_t type = 3) {
+        tags_[tag] = {type, std::move(values)};
+    }
     // Values of the colour map written in the other byte order than the file's.
     void swap_short_values() { swapped_ = true; }
     Bytes file(const Bytes& strip) {
@@ -177,15 +179,17 @@ TEST_P(TifColourMap, GivesTheMeantColours) {
     HandTiff tiff = small_picture(c.big_endian, PHOTOMETRIC_PALETTE);
     std::vector<uint32_t> map;
     for (unsigned channel = 0; channel < 3; ++channel)
-        for (uint32_t i = 0; i < 256; ++i) map.push_back(c.stored(channel == 0 ? i : channel == 1 ? 255 - i : i / 2));
+        for (uint32_t i = 0; i < 256; ++i)
+            map.push_back(c.stored(channel == 0 ? i : channel == 1 ? 255 - i : i / 2));
     tiff.tag(320, map);
     if (c.swapped) tiff.swap_short_values();
     write_file("MAP.TIF", tiff.file(ramp(12)));
     Picture picture;
     ASSERT_EQ(load(tif_codec, "MAP.TIF", &picture), 0) << c.what;
     for (unsigned i = 0; i < 256; ++i)
-        ASSERT_EQ(Bytes(picture.palette.begin() + 3 * i, picture.palette.begin() + 3 * i + 3),
-                  (Bytes{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)}))
+        ASSERT_EQ(
+            Bytes(picture.palette.begin() + 3 * i, picture.palette.begin() + 3 * i + 3),
+            (Bytes{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)}))
             << c.what << " entry " << i;
 }
 
@@ -194,8 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColourMapCase{"16-bit values", false, false, [](uint32_t v) { return v * 257; }},
                       ColourMapCase{"8-bit values", false, false, [](uint32_t v) { return v; }},
                       ColourMapCase{"16-bit, big-endian", true, false, [](uint32_t v) { return v << 8; }},
-                      ColourMapCase{"byte-swapped in a big-endian file", true, true, [](uint32_t v) { return v << 8; }},
-                      ColourMapCase{"byte-swapped in a little-endian file", false, true, [](uint32_t v) { return v << 8; }}));
+                      ColourMapCase{"byte-swapped in a big-endian file", true, true,
+                                    [](uint32_t v) { return v << 8; }},
+                      ColourMapCase{"byte-swapped in a little-endian file", false, true,
+                                    [](uint32_t v) { return v << 8; }}));
 
 // Files that libtiff writes: tiles and its compressions at every depth.
 struct LibtiffCase {
@@ -213,7 +219,8 @@ TEST_P(TifLibtiff, ReadsEveryKind) {
     ASSERT_NE(tiff, nullptr);
     std::vector<uint16_t> map(3 * 256, 0);
     for (unsigned i = 0; i < 256; ++i)
-        for (unsigned ch = 0; ch < 3; ++ch) map[ch * 256 + i] = static_cast<uint16_t>(picture.palette[3 * i + ch] * 257);
+        for (unsigned ch = 0; ch < 3; ++ch)
+            map[ch * 256 + i] = static_cast<uint16_t>(picture.palette[3 * i + ch] * 257);
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 37);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 21);
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, c.bits);

@@ -19,13 +19,13 @@ TEST(AirbrushDot, LiesAtTheDistanceAndAngleOfItsRandomNumbers) {
     };
     // A radius of 10 gives distances of 0 to 999 hundredths of a pixel.
     const Case cases[] = {
-        {10, 500, 0, {105, 100}},     // 5 pixels along the x axis
-        {10, 999, 0, {109, 100}},     // 9.99 truncates to 9
-        {10, 1300, 0, {103, 100}},    // the distance is taken mod 1000
-        {10, 500, 6283, {105, 100}},  // and the angle mod 6283
-        {10, 900, 1571, {100, 108}},  // 1.571 rad: down; 8.99999 truncates to 8
-        {10, 800, 3142, {93, 100}},   // 3.142 rad: left; -7.99999 truncates to -7
-        {0, 12345, 777, {100, 100}},  // no radius: on the centre
+        {10, 500, 0, {105, 100}},    // 5 pixels along the x axis
+        {10, 999, 0, {109, 100}},    // 9.99 truncates to 9
+        {10, 1300, 0, {103, 100}},   // the distance is taken mod 1000
+        {10, 500, 6283, {105, 100}}, // and the angle mod 6283
+        {10, 900, 1571, {100, 108}}, // 1.571 rad: down; 8.99999 truncates to 8
+        {10, 800, 3142, {93, 100}},  // 3.142 rad: left; -7.99999 truncates to -7
+        {0, 12345, 777, {100, 100}}, // no radius: on the centre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
@@ -40,7 +40,7 @@ TEST(AirbrushPause, FollowsTheProcessorAndTheLineWidth) {
         uint16_t processor, width;
         uint32_t pause;
     };
-    const Case cases[] = {{386, 0, 1}, {386, 1, 1}, {386, 3, 0}, {486, 1, 8},
+    const Case cases[] = {{386, 0, 1}, {386, 1, 1},  {386, 3, 0}, {486, 1, 8},
                           {486, 3, 4}, {486, 11, 4}, {586, 1, 0}, {0, 3, 0}};
     for (const Case& c : cases) EXPECT_EQ(airbrush_pause_ms(c.processor, c.width), c.pause);
 }
@@ -50,8 +50,7 @@ class AirbrushTest : public PaintScreen {};
 TEST_F(AirbrushTest, SpraysOneDotPerPollWithinTheRadius) {
     std::vector<MouseFrame> frames(400, MouseFrame{300, 200, 1});
     script_mouse(frames);
-    const uint32_t dots =
-        spray_airbrush({{300, 200}, 2, canvas, nullptr}, {3, ink}, {5, 20, 0, 1});
+    const uint32_t dots = spray_airbrush({{300, 200}, 2, canvas, nullptr}, {3, ink}, {5, 20, 0, 1});
     EXPECT_EQ(dots, 400u);
     EXPECT_EQ(count(0, 0, 639, 479, 3), 0);
     const int painted = count(295, 195, 305, 205, ink);

@@ -26,8 +26,7 @@ protected:
     // A resource file holding one entry of the type, id and length.
     void make_file(const char* type, uint32_t id, uint16_t length) {
         const BrushSet set = edited();
-        ASSERT_TRUE(make_resource_file(path.c_str(), brush_file_description,
-                                       {{type, id, length, &set}}));
+        ASSERT_TRUE(make_resource_file(path.c_str(), brush_file_description, {{type, id, length, &set}}));
     }
 };
 

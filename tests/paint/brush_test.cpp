@@ -41,9 +41,23 @@ TEST_F(BrushTest, BuiltInShapesStampWhatTheyShow) {
         {1, block(100, 100, 102, 102)},
         {3, block(100, 100, 100, 108)},
         {4, block(100, 100, 107, 100)},
-        {2, {{100, 100}, {101, 100}, {101, 101}, {102, 101}, {102, 102}, {103, 102}, {103, 103},
-             {104, 103}, {104, 104}, {105, 104}, {105, 105}, {106, 105}, {106, 106}, {107, 106},
-             {107, 107}, {108, 107}}},
+        {2,
+         {{100, 100},
+          {101, 100},
+          {101, 101},
+          {102, 101},
+          {102, 102},
+          {103, 102},
+          {103, 103},
+          {104, 103},
+          {104, 104},
+          {105, 104},
+          {105, 105},
+          {106, 105},
+          {106, 106},
+          {107, 106},
+          {107, 107},
+          {108, 107}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brush);
@@ -110,8 +124,7 @@ TEST_F(BrushTest, StrokeStampsEveryStepButTheStart) {
     EXPECT_EQ(as_set(pixels_of(ink)), (PixelSet{{101, 100}, {102, 101}, {103, 101}, {104, 102}}));
     clear();
     brush_stroke(whole, {100, 100}, {98, 105}, dot, ink);
-    EXPECT_EQ(as_set(pixels_of(ink)),
-              (PixelSet{{100, 101}, {99, 102}, {99, 103}, {99, 104}, {98, 105}}));
+    EXPECT_EQ(as_set(pixels_of(ink)), (PixelSet{{100, 101}, {99, 102}, {99, 103}, {99, 104}, {98, 105}}));
 }
 
 TEST_F(BrushTest, ToolStrokesWhileMovingAndStampsOnARelease) {

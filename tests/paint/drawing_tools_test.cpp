@@ -49,7 +49,8 @@ protected:
 
 TEST_F(DrawingToolsTest, LineToolDrawsTheDraggedLine) {
     press(tool_line, {100, 100}, {104, 102});
-    EXPECT_EQ(as_set(pixels_of(left)), (PixelSet{{100, 100}, {101, 100}, {102, 101}, {103, 101}, {104, 102}}));
+    EXPECT_EQ(as_set(pixels_of(left)),
+              (PixelSet{{100, 100}, {101, 100}, {102, 101}, {103, 101}, {104, 102}}));
     EXPECT_EQ(app_state.canvas_newer, 0xFF);
 }
 

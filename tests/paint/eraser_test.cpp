@@ -22,8 +22,7 @@ TEST_F(EraserTest, ClearsSquaresOfTheButtonsSizeInTheRightColour) {
         clear(1);
         script_mouse({{200, 200, c.buttons}, {200, 200, 0}});
         erase({{200, 200}, c.buttons, canvas, nullptr}, {4, right_colour});
-        EXPECT_EQ(as_set(pixels_of(right_colour)),
-                  block(200, 200, 199 + c.side, 199 + c.side));
+        EXPECT_EQ(as_set(pixels_of(right_colour)), block(200, 200, 199 + c.side, 199 + c.side));
         EXPECT_TRUE(pointer_visible());
     }
 }

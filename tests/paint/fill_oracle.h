@@ -27,8 +27,7 @@ inline std::vector<bool> reachable(const Snapshot& s, Point seed, const Rect& bo
                                {p.x, static_cast<int16_t>(p.y - 1)},
                                {p.x, static_cast<int16_t>(p.y + 1)}};
         for (const Point n : next) {
-            if (n.x < bounds.left || n.x > bounds.right || n.y < bounds.top || n.y > bounds.bottom)
-                continue;
+            if (n.x < bounds.left || n.x > bounds.right || n.y < bounds.top || n.y > bounds.bottom) continue;
             const size_t i = static_cast<size_t>(n.y) * s.width + n.x;
             if (seen[i] || s.at(n.x, n.y) != old_colour) continue;
             seen[i] = true;

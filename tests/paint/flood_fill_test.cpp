@@ -115,7 +115,7 @@ TEST_F(FloodFillTest, ToolBeepsOnTheLastColumnAndRowAndOutside) {
         bool beeps;
     };
     const Case cases[] = {
-        {{624, 100}, true}, {{100, 464}, true}, {{87, 100}, true},
+        {{624, 100}, true}, {{100, 464}, true},  {{87, 100}, true},
         {{100, 15}, true},  {{623, 463}, false}, {{88, 16}, false},
     };
     for (const Case& c : cases) {

@@ -62,8 +62,7 @@ TEST_F(GradientRectTest, CtrlCombinesWithTheScreenByAnd) {
     clear(0x0F);
     draw_gradient_rect(canvas, {100, 100, 116, 108}, full_ramp, colours, 1, 0, true);
     EXPECT_EQ(pixel(100, 100), right_colour & 0x0F);
-    EXPECT_EQ(count(100, 100, 115, 107, left_colour & 0x0F) +
-                  count(100, 100, 115, 107, right_colour & 0x0F),
+    EXPECT_EQ(count(100, 100, 115, 107, left_colour & 0x0F) + count(100, 100, 115, 107, right_colour & 0x0F),
               16 * 8);
     EXPECT_EQ(pixel(116, 100), 0x0F);
 }

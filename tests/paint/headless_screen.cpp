@@ -55,7 +55,8 @@ uint16_t poll(bool) {
 
 void tone(uint16_t, uint16_t) { ++beeps; }
 
-template <typename Entry> Entry entry(KstvScreenEntry k) {
+template <typename Entry>
+Entry entry(KstvScreenEntry k) {
     return reinterpret_cast<Entry>(exports->entries[k]);
 }
 

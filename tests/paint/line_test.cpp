@@ -73,7 +73,7 @@ TEST_F(LineTest, RectangleToolsFillInTheLeftColourAndOutlineInThePressedOne) {
         const char* name;
         bool filled;
         uint16_t buttons, width;
-        int filled_pixels; // left colour
+        int filled_pixels;  // left colour
         int outline_pixels; // in the pressed colour
     };
     const int area = 21 * 11, ring = area - 19 * 9;

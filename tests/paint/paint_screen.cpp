@@ -14,8 +14,7 @@ std::vector<Point> PaintScreen::pixels_of(uint8_t colour) {
     std::vector<Point> found;
     for (int y = 0; y < fb.height; ++y)
         for (int x = 0; x < fb.width; ++x)
-            if (pixel(x, y) == colour)
-                found.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            if (pixel(x, y) == colour) found.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
     return found;
 }
 
@@ -24,8 +23,8 @@ std::vector<uint8_t> PaintScreen::screen_copy() {
     return {fb.pixels, fb.pixels + static_cast<size_t>(fb.width) * fb.height};
 }
 
-bool PaintScreen::shows_text(const std::vector<uint8_t>& screen, int x, int y, const char* text,
-                             uint8_t fg, uint8_t bg) {
+bool PaintScreen::shows_text(const std::vector<uint8_t>& screen, int x, int y, const char* text, uint8_t fg,
+                             uint8_t bg) {
     const int width = 8 * static_cast<int>(std::strlen(text));
     Framebuffer expected{};
     if (!framebuffer_create(expected, width, 8)) return false;

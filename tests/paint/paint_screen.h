@@ -31,8 +31,8 @@ protected:
 
     // Whether a screen copy shows the text at (x, y) in the colours, 8 x 8
     // pixels a character.
-    static bool shows_text(const std::vector<uint8_t>& screen, int x, int y, const char* text,
-                           uint8_t fg, uint8_t bg);
+    static bool shows_text(const std::vector<uint8_t>& screen, int x, int y, const char* text, uint8_t fg,
+                           uint8_t bg);
 
     static int beeps() { return beep_count(); }
     // Drawing calls made while the pointer was visible.

@@ -81,9 +81,9 @@ TEST_F(RestoreBrushTest, PixelsBeyondThePictureKeepTheScreen) {
     clear(1);
     // Picture column 18 is at screen x 106; a 3 x 3 brush there reaches 108.
     script_mouse({{106, 30, 1}, {106, 30, 0}});
-    ASSERT_EQ(restore_with_brush({{106, 30}, 1, canvas, nullptr}, builtin_brush_set.brushes[1],
-                                 picture, offset),
-              0);
+    ASSERT_EQ(
+        restore_with_brush({{106, 30}, 1, canvas, nullptr}, builtin_brush_set.brushes[1], picture, offset),
+        0);
     EXPECT_TRUE(restored(106, 30));
     EXPECT_TRUE(restored(107, 32));
     EXPECT_EQ(pixel(108, 30), 1);
@@ -93,9 +93,9 @@ TEST_F(RestoreBrushTest, WithoutMemoryReportsIt) {
     dos_set_memory_budget(64);
     clear(1);
     script_mouse({{200, 200, 1}, {200, 200, 0}});
-    EXPECT_EQ(restore_with_brush({{200, 200}, 1, canvas, nullptr}, builtin_brush_set.brushes[1],
-                                 picture, offset),
-              error_no_memory);
+    EXPECT_EQ(
+        restore_with_brush({{200, 200}, 1, canvas, nullptr}, builtin_brush_set.brushes[1], picture, offset),
+        error_no_memory);
     EXPECT_EQ(count(0, 0, 639, 479, 1), 640 * 480);
 }
 

@@ -18,7 +18,8 @@ void lift_triangle() {
 bool in_triangle(int x, int y) { return x >= 150 && y >= 150 && x + y <= 340; }
 
 TEST_F(SelectionCommandsTest, TheFreehandToolLiftsTheEnclosedAreaOnly) {
-    for (uint16_t entry = edit_invert; entry <= edit_matrix; ++entry) set_entry_state(edit_menu, entry, marker_enabled);
+    for (uint16_t entry = edit_invert; entry <= edit_matrix; ++entry)
+        set_entry_state(edit_menu, entry, marker_enabled);
     lift_triangle();
     ASSERT_NE(app_state.selection_floating, 0);
     ASSERT_NE(selection.mask, nullptr);
@@ -27,9 +28,9 @@ TEST_F(SelectionCommandsTest, TheFreehandToolLiftsTheEnclosedAreaOnly) {
     EXPECT_EQ(selection.rect.right, 190);
     EXPECT_EQ(selection.rect.bottom, 190);
     for (const uint16_t entry : {edit_cut, edit_copy, edit_clear}) EXPECT_TRUE(entry_enabled(entry)) << entry;
-    for (const uint16_t entry : {edit_invert, edit_flip_vertical, edit_flip_horizontal, edit_rotate_90,
-                                 edit_rotate_180, edit_rotate_270, edit_scale, edit_smudge, edit_sharpen,
-                                 edit_soften, edit_matrix})
+    for (const uint16_t entry :
+         {edit_invert, edit_flip_vertical, edit_flip_horizontal, edit_rotate_90, edit_rotate_180,
+          edit_rotate_270, edit_scale, edit_smudge, edit_sharpen, edit_soften, edit_matrix})
         EXPECT_FALSE(entry_enabled(entry)) << entry;
 
     press_and_drag({{160, 160}, {360, 260}}); // by (+200, +100)

@@ -15,8 +15,7 @@ struct LeftBehindCase {
     friend void PrintTo(const LeftBehindCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SelectionLeftBehindTest : public SelectionTest,
-                                public ::testing::WithParamInterface<LeftBehindCase> {};
+class SelectionLeftBehindTest : public SelectionTest, public ::testing::WithParamInterface<LeftBehindCase> {};
 
 TEST_P(SelectionLeftBehindTest, MovingALiftedRectangleLeavesTheHoleOrTheCopy) {
     bios_set_shift_flags(GetParam().shift_flags);
@@ -108,12 +107,11 @@ TEST_P(SelectionEdgeTest, ADragPastTheCanvasEdgeStopsAtTheEdge) {
     EXPECT_TRUE(shows_pattern(e.left, e.top, e.right, e.bottom, 100, 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, SelectionEdgeTest,
-    ::testing::Values(EdgeCase{"right_bottom", {639, 479}, {584, 434, 624, 464}},
-                      EdgeCase{"left_top", {0, 0}, {88, 16, 128, 46}},
-                      EdgeCase{"right_only", {620, 150}, {584, 140, 624, 170}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Edges, SelectionEdgeTest,
+                         ::testing::Values(EdgeCase{"right_bottom", {639, 479}, {584, 434, 624, 464}},
+                                           EdgeCase{"left_top", {0, 0}, {88, 16, 128, 46}},
+                                           EdgeCase{"right_only", {620, 150}, {584, 140, 624, 170}}),
+                         CaseName());
 
 TEST_F(SelectionFloatTest, CtrlAtTheDropAndsTheSelectionIntoTheCanvasUnderIt) {
     bios_set_shift_flags(shift_left); // keep the lifted pixels behind
@@ -163,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SelectionNudgeTest,
                                            NudgeCase{0x7300, -1, 0, true}, NudgeCase{0x4D00, 1, 0, true},
                                            NudgeCase{0x4700, -1, -1, true}, NudgeCase{0x8400, 1, -1, true},
                                            NudgeCase{0x7500, -1, 1, true}, NudgeCase{0x5100, 1, 1, true},
-                                           NudgeCase{0x1E61, 0, 0, false},  // 'a' goes to the menus
+                                           NudgeCase{0x1E61, 0, 0, false},   // 'a' goes to the menus
                                            NudgeCase{0x3B00, 0, 0, false})); // F1
 
 TEST_F(SelectionFloatTest, NudgingAgainstTheCanvasEdgeKeepsTheSelectionThere) {

@@ -38,7 +38,8 @@ TEST_P(OutlineMaskTest, SelectsTheOutlineAndWhatItEncloses) {
 
 std::vector<Point> at(std::initializer_list<std::pair<int, int>> list, int ox = 200, int oy = 100) {
     std::vector<Point> points;
-    for (const auto& [x, y] : list) points.push_back({static_cast<int16_t>(x + ox), static_cast<int16_t>(y + oy)});
+    for (const auto& [x, y] : list)
+        points.push_back({static_cast<int16_t>(x + ox), static_cast<int16_t>(y + oy)});
     return points;
 }
 
@@ -51,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // row that straddles two bytes.
         OutlineCase{"square", at({{0, 0}, {12, 0}, {12, 12}, {0, 12}}), [](int, int) { return true; }},
         // A U: the notch between the arms is outside.
-        OutlineCase{"u_shape",
-                    at({{0, 0}, {4, 0}, {4, 10}, {12, 10}, {12, 0}, {16, 0}, {16, 16}, {0, 16}}),
+        OutlineCase{"u_shape", at({{0, 0}, {4, 0}, {4, 10}, {12, 10}, {12, 0}, {16, 0}, {16, 16}, {0, 16}}),
                     [](int x, int y) { return !(x > 4 && x < 12 && y < 10); }},
         // An open stroke that does not return: only the line itself.
         OutlineCase{"line", at({{0, 0}, {9, 9}}), [](int x, int y) { return x == y; }}),

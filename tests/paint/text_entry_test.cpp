@@ -200,9 +200,15 @@ TEST_P(TextAlignmentTest, TheLineKeepsItsPlaceAgainstThePressPoint) {
         ASSERT_EQ(std::string(text_state.line, text_state.length), typed);
         const int left = text_state.at.x, right = left + line_width();
         switch (GetParam().alignment) {
-        case align_left: EXPECT_EQ(left, 300); break;
-        case align_centre: EXPECT_LE(std::abs(left + right - 600), 2 * text_state.length); break;
-        default: EXPECT_EQ(right, 300); break;
+        case align_left:
+            EXPECT_EQ(left, 300);
+            break;
+        case align_centre:
+            EXPECT_LE(std::abs(left + right - 600), 2 * text_state.length);
+            break;
+        default:
+            EXPECT_EQ(right, 300);
+            break;
         }
         EXPECT_EQ(pixels_of(text_colour).front().x, left); // 'a' has ink in its first column
     }

@@ -59,7 +59,8 @@ inline std::vector<uint8_t> make_font(const ArtFont& font) {
             for (size_t k = 0; k < glyph.rows[r].size(); ++k)
                 if (glyph.rows[r][k] == '#') {
                     const uint32_t bit = offset + static_cast<uint32_t>(k);
-                    bytes[font_header_size + r * row_bytes + bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+                    bytes[font_header_size + r * row_bytes + bit / 8] |=
+                        static_cast<uint8_t>(0x80 >> (bit % 8));
                 }
         offset += static_cast<uint32_t>(glyph.rows[0].size());
     }
@@ -83,7 +84,7 @@ inline ArtFont small_font(uint8_t family = 1, uint8_t point_size = 6) {
 inline bool make_font_file(const std::string& path, const std::vector<std::vector<uint8_t>>& fonts) {
     std::vector<MadeEntry> entries;
     for (size_t i = 0; i < fonts.size(); ++i)
-        entries.push_back({"FONT", static_cast<uint32_t>(i + 1), static_cast<uint16_t>(fonts[i].size()),
-                           fonts[i].data()});
+        entries.push_back(
+            {"FONT", static_cast<uint32_t>(i + 1), static_cast<uint16_t>(fonts[i].size()), fonts[i].data()});
     return make_resource_file(path.c_str(), "fonts", entries);
 }

@@ -24,7 +24,8 @@ PixelSet art_pixels(const ArtFont& font, const std::string& line, int x, int y) 
             if (glyph.character != c) continue;
             for (size_t r = 0; r < glyph.rows.size(); ++r)
                 for (size_t k = 0; k < glyph.rows[r].size(); ++k)
-                    if (glyph.rows[r][k] == '#') pixels.insert({x + static_cast<int>(k), y + static_cast<int>(r)});
+                    if (glyph.rows[r][k] == '#')
+                        pixels.insert({x + static_cast<int>(k), y + static_cast<int>(r)});
             x += static_cast<int>(glyph.rows[0].size());
         }
         x += font.spacing;
@@ -34,7 +35,12 @@ PixelSet art_pixels(const ArtFont& font, const std::string& line, int x, int y) 
 
 // Eleven columns cross byte boundaries; no spacing between characters.
 ArtFont wide_font() {
-    return {"Wide", 2, 9, 4, 0, 5,
+    return {"Wide",
+            2,
+            9,
+            4,
+            0,
+            5,
             {{'W', {"#.........#", "#....#....#", ".#.#.#.#.#.", "..#...#...."}},
              {'x', {"#..#", ".##.", ".##.", "#..#"}}}};
 }
@@ -104,17 +110,17 @@ TEST_P(FontSoundnessTest, ADamagedFontIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, FontSoundnessTest,
-    ::testing::Values(DamageCase{"HeaderCutShort", [](std::vector<uint8_t>& b) { b.resize(font_header_size - 1); }},
-                      DamageCase{"BitmapCutShort", [](std::vector<uint8_t>& b) { b.pop_back(); }},
-                      DamageCase{"GlyphPastTheRow",
-                                 [](std::vector<uint8_t>& b) {
-                                     // 'i' starts beyond the last column of the row.
-                                     const uint16_t row_bits = static_cast<uint16_t>(8 * b[font_row_bytes_at]);
-                                     b[font_offsets_at + 2 * 'i'] = static_cast<uint8_t>(row_bits);
-                                     b[font_offsets_at + 2 * 'i' + 1] = static_cast<uint8_t>(row_bits >> 8);
-                                 }},
-                      DamageCase{"RowsTallerThanTheData",
-                                 [](std::vector<uint8_t>& b) { b[font_height_at] = 4; }}),
+    ::testing::Values(
+        DamageCase{"HeaderCutShort", [](std::vector<uint8_t>& b) { b.resize(font_header_size - 1); }},
+        DamageCase{"BitmapCutShort", [](std::vector<uint8_t>& b) { b.pop_back(); }},
+        DamageCase{"GlyphPastTheRow",
+                   [](std::vector<uint8_t>& b) {
+                       // 'i' starts beyond the last column of the row.
+                       const uint16_t row_bits = static_cast<uint16_t>(8 * b[font_row_bytes_at]);
+                       b[font_offsets_at + 2 * 'i'] = static_cast<uint8_t>(row_bits);
+                       b[font_offsets_at + 2 * 'i' + 1] = static_cast<uint8_t>(row_bits >> 8);
+                   }},
+        DamageCase{"RowsTallerThanTheData", [](std::vector<uint8_t>& b) { b[font_height_at] = 4; }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

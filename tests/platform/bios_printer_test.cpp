@@ -17,9 +17,7 @@ protected:
     void TearDown() override {
         for (const char* name : {"KSTV_LPT1", "KSTV_LPT2", "KSTV_LPT3"}) unsetenv(name);
     }
-    static void attach(const char* setting, const std::string& value) {
-        setenv(setting, value.c_str(), 1);
-    }
+    static void attach(const char* setting, const std::string& value) { setenv(setting, value.c_str(), 1); }
     static void write_text(uint8_t port, const std::string& text) {
         for (char c : text) EXPECT_EQ(ready, bios_printer_write(port, static_cast<uint8_t>(c)));
     }
@@ -47,8 +45,8 @@ TEST_F(BiosPrinterTest, BlocksOfAnySizeArriveInOrderBetweenSingleBytes) {
     char fill = 'a';
     for (size_t size : {1u, 100u, 3995u, 4000u, 4096u, 9000u, 0u, 70000u}) {
         const std::string block(size, fill++);
-        EXPECT_EQ(ready, bios_printer_write_block(0, reinterpret_cast<const uint8_t*>(block.data()),
-                                                  block.size()));
+        EXPECT_EQ(ready,
+                  bios_printer_write_block(0, reinterpret_cast<const uint8_t*>(block.data()), block.size()));
         EXPECT_EQ(ready, bios_printer_write(0, '|'));
         expected += block + '|';
     }
@@ -91,8 +89,7 @@ TEST_F(BiosPrinterTest, PortsThatCannotPrintNeverReportReady) {
     for (const Case& c : cases) {
         if (c.setting != nullptr) attach(c.setting, c.value);
         const uint8_t block[] = {'y', 'z'};
-        EXPECT_EQ(0, bios_printer_write_block(c.port, block, sizeof block) & printer_not_busy)
-            << c.what;
+        EXPECT_EQ(0, bios_printer_write_block(c.port, block, sizeof block) & printer_not_busy) << c.what;
         bios_printer_write(c.port, 'x');
         EXPECT_EQ(0, bios_printer_status(c.port) & printer_not_busy) << c.what;
         EXPECT_EQ(0, bios_printer_end(c.port) & printer_not_busy) << c.what;

@@ -15,10 +15,10 @@ struct ValidityCase {
 
 TEST(DosNames, ValidEightThreeNames) {
     const ValidityCase cases[] = {
-        {"A", true},           {"ABCDEFGH.TXT", true}, {"$X~1.!#", true},   {"12345678", true},
-        {"", false},           {"ABCDEFGHI", false},   {"A.TXTX", false},   {"a.txt", false},
-        {".TXT", false},       {"A.", false},          {"A.B.C", false},    {"A B", false},
-        {"A+B", false},        {".", false},           {"..", false},       {"A*.TXT", false},
+        {"A", true},     {"ABCDEFGH.TXT", true}, {"$X~1.!#", true}, {"12345678", true},
+        {"", false},     {"ABCDEFGHI", false},   {"A.TXTX", false}, {"a.txt", false},
+        {".TXT", false}, {"A.", false},          {"A.B.C", false},  {"A B", false},
+        {"A+B", false},  {".", false},           {"..", false},     {"A*.TXT", false},
     };
     for (const ValidityCase& c : cases) EXPECT_EQ(dos_is_valid_83(c.name), c.valid) << c.name;
 }
@@ -49,7 +49,8 @@ TEST(DosNames, NamesAndAliasesOfADirectory) {
 
 TEST(DosNames, AliasBaseShortensFromTheTenthName) {
     std::vector<std::string> host_names;
-    for (char digit = '0'; digit <= '9'; ++digit) host_names.push_back(std::string("abcdefgh") + digit + ".txt");
+    for (char digit = '0'; digit <= '9'; ++digit)
+        host_names.push_back(std::string("abcdefgh") + digit + ".txt");
     const std::vector<std::string> names = dos_names_for(host_names);
     EXPECT_EQ(names[0], "ABCDEF~1.TXT");
     EXPECT_EQ(names[8], "ABCDEF~9.TXT");

@@ -176,8 +176,10 @@ TEST_F(DosPath, HomeFolderIsDriveHUnlessItsSettingSaysOtherwise) {
     setenv("HOME", host("home").c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reached);
-        if (c.drive_h != nullptr) setenv("KSTV_DRIVE_H", host(c.drive_h).c_str(), 1);
-        else unsetenv("KSTV_DRIVE_H");
+        if (c.drive_h != nullptr)
+            setenv("KSTV_DRIVE_H", host(c.drive_h).c_str(), 1);
+        else
+            unsetenv("KSTV_DRIVE_H");
         dos_path_reset();
         EXPECT_TRUE(dos_drive_ready('H' - 'A'));
         EXPECT_NE(existing(c.reached), "(none)");

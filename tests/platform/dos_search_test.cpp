@@ -29,7 +29,8 @@ protected:
     static std::vector<std::string> names(const std::string& pattern, uint8_t attributes) {
         std::vector<std::string> found;
         DosFindData data{};
-        for (bool more = dos_find_first(pattern.c_str(), attributes, &data); more; more = dos_find_next(&data))
+        for (bool more = dos_find_first(pattern.c_str(), attributes, &data); more;
+             more = dos_find_next(&data))
             found.emplace_back(data.name);
         return found;
     }
@@ -41,7 +42,8 @@ TEST_F(DosSearch, AttributeMaskSelectsDirectoriesAndHiddenEntries) {
     EXPECT_EQ(names("T:\\*.*", 0), (Names{"A.PCX", "B.PCX", "LONGNA~1.PCX", "README.TXT"}));
     EXPECT_EQ(names("T:\\*.*", dos_attr_directory),
               (Names{"A.PCX", "B.PCX", "LONGNA~1.PCX", "README.TXT", "SUB"}));
-    EXPECT_EQ(names("T:\\*.*", dos_attr_hidden), (Names{"A.PCX", "B.PCX", "HIDDEN~1", "LONGNA~1.PCX", "README.TXT"}));
+    EXPECT_EQ(names("T:\\*.*", dos_attr_hidden),
+              (Names{"A.PCX", "B.PCX", "HIDDEN~1", "LONGNA~1.PCX", "README.TXT"}));
     EXPECT_EQ(names("T:\\*.*", dos_attr_directory | dos_attr_hidden),
               (Names{"A.PCX", "B.PCX", "CACHE~1", "HIDDEN~1", "LONGNA~1.PCX", "README.TXT", "SUB"}));
 }

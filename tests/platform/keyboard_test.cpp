@@ -23,8 +23,7 @@ TEST(BiosKeyboard, FullBufferDropsKeysAndWrapsCleanly) {
     EXPECT_GE(pushed, 16);
     for (uint16_t k = 1; k <= pushed / 2; ++k) EXPECT_EQ(bios_key_read(), k);
     EXPECT_TRUE(bios_key_push(0x7777)); // room again after reads, across the wrap
-    for (uint16_t k = static_cast<uint16_t>(pushed / 2 + 1); k <= pushed; ++k)
-        EXPECT_EQ(bios_key_read(), k);
+    for (uint16_t k = static_cast<uint16_t>(pushed / 2 + 1); k <= pushed; ++k) EXPECT_EQ(bios_key_read(), k);
     EXPECT_EQ(bios_key_read(), 0x7777);
 }
 

@@ -21,9 +21,12 @@ std::vector<char> echo_part_bytes() { return part_bytes(ECHO_PART_PATH); }
 
 uint32_t header_size_of(KstvPartKind kind) {
     switch (kind) {
-    case kstv_part_screen_driver: return KSTV_SCREEN_DRIVER_HEADER_SIZE;
-    case kstv_part_format_module: return KSTV_FORMAT_MODULE_HEADER_SIZE;
-    case kstv_part_printer_driver: return KSTV_PRINTER_DRIVER_HEADER_SIZE;
+    case kstv_part_screen_driver:
+        return KSTV_SCREEN_DRIVER_HEADER_SIZE;
+    case kstv_part_format_module:
+        return KSTV_FORMAT_MODULE_HEADER_SIZE;
+    case kstv_part_printer_driver:
+        return KSTV_PRINTER_DRIVER_HEADER_SIZE;
     }
     return 0;
 }
@@ -35,15 +38,15 @@ std::vector<unsigned char> sealed_header(const std::vector<char>& object, unsign
     std::vector<unsigned char> header(header_size_of(kind), 0);
     header[0] = first;
     header[2] = 9;
-    EXPECT_TRUE(part_digest_store(kind, header.data(), static_cast<uint32_t>(header.size()),
-                                  object.data(), static_cast<uint32_t>(object.size())));
+    EXPECT_TRUE(part_digest_store(kind, header.data(), static_cast<uint32_t>(header.size()), object.data(),
+                                  static_cast<uint32_t>(object.size())));
     return header;
 }
 
 LoadedPart* load(const std::vector<char>& object, std::vector<unsigned char>& header,
                  KstvPartKind kind = kstv_part_format_module, uint16_t entries = 3) {
-    return part_load(object.data(), static_cast<uint32_t>(object.size()), kind, entries,
-                     header.data(), static_cast<uint32_t>(header.size()));
+    return part_load(object.data(), static_cast<uint32_t>(object.size()), kind, entries, header.data(),
+                     static_cast<uint32_t>(header.size()));
 }
 
 TEST(PartLoader, BoundPartReachesHostAndHeader) {
@@ -89,9 +92,8 @@ TEST(PartLoader, DifferentPartsLoadedInTurnAreEachThemselves) {
     table[0] = KSTV_SCREEN_DRIVER_ENTRY_COUNT;
     table[154] = 64; // a 64 x 64 screen
     table[156] = 64;
-    ASSERT_TRUE(part_digest_store(kstv_part_screen_driver, table.data(),
-                                  static_cast<uint32_t>(table.size()), driver.data(),
-                                  static_cast<uint32_t>(driver.size())));
+    ASSERT_TRUE(part_digest_store(kstv_part_screen_driver, table.data(), static_cast<uint32_t>(table.size()),
+                                  driver.data(), static_cast<uint32_t>(driver.size())));
     LoadedPart* screen = load(driver, table, kstv_part_screen_driver, KSTV_SCREEN_DRIVER_ENTRY_COUNT);
     ASSERT_NE(screen, nullptr);
     std::vector<unsigned char> second = sealed_header(echo, 0);
@@ -146,8 +148,10 @@ TEST(PartLoader, RefusesADamagedOrUnsealedEntry) {
     for (const Damage& d : cases) {
         std::vector<char> damaged_object = object;
         std::vector<unsigned char> header = good;
-        if (d.in_object) damaged_object[d.at] = static_cast<char>(damaged_object[d.at] ^ d.flip);
-        else header[d.at] ^= d.flip;
+        if (d.in_object)
+            damaged_object[d.at] = static_cast<char>(damaged_object[d.at] ^ d.flip);
+        else
+            header[d.at] ^= d.flip;
         EXPECT_EQ(load(damaged_object, header), nullptr) << d.what;
     }
     std::vector<unsigned char> unsealed(KSTV_FORMAT_MODULE_HEADER_SIZE, 0);

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string format(reinterpret_cast<const char*>(data), size);
     const HeaderValue values[] = {
-        {HeaderValue::integer, 33, 0, nullptr}, {HeaderValue::integer, 33, 0, nullptr},
+        {HeaderValue::integer, 33, 0, nullptr},  {HeaderValue::integer, 33, 0, nullptr},
         {HeaderValue::integer, 100, 0, nullptr}, {HeaderValue::real, 0, 253.846, nullptr},
         {HeaderValue::real, 0, 96.15, nullptr},  {HeaderValue::text, 0, 0, ""},
     };

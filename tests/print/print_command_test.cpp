@@ -110,15 +110,14 @@ TEST_P(PrintCopiesTest, TypedCopiesAreKeptBetweenOneAnd99) {
     config_block.default_printer = 0;
     const DialogPlaces p = places();
     // Keys reach the field one a poll.
-    run_print(p.click_copies() + "key End Backspace Backspace Backspace\nwait 10\ntype " +
-              GetParam().typed + "\nwait 10\n" + p.click_ok());
+    run_print(p.click_copies() + "key End Backspace Backspace Backspace\nwait 10\ntype " + GetParam().typed +
+              "\nwait 10\n" + p.click_ok());
     const std::string out = printed();
     EXPECT_NE(std::string::npos, out.find(GetParam().copies_command)) << ::testing::PrintToString(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, PrintCopiesTest,
-                         ::testing::Values(CopiesCase{"0", "\033&l1X\f"},
-                                           CopiesCase{"150", "\033&l99X\f"},
+                         ::testing::Values(CopiesCase{"0", "\033&l1X\f"}, CopiesCase{"150", "\033&l99X\f"},
                                            CopiesCase{"42", "\033&l42X\f"}),
                          [](const ::testing::TestParamInfo<CopiesCase>& param_info) {
                              return std::string("typed_") + param_info.param.typed;

@@ -36,7 +36,7 @@ TEST(DitheredLight, MidGreyLightsHalfTheCell) {
 TEST(PrintLevels, ToneTableEntryOfTheLuminance) {
     uint8_t palette[768] = {};
     palette[3] = 255, palette[4] = 255, palette[5] = 255; // 1: white, luminance 254
-    palette[6] = 100;                                    // 2: luminance 30
+    palette[6] = 100;                                     // 2: luminance 30
     uint8_t tone[256];
     for (int i = 0; i < 256; ++i) tone[i] = static_cast<uint8_t>(255 - i);
     PrintLevels levels{};
@@ -61,10 +61,10 @@ TEST(DitherRow, DarkBitsClearLightAndPastTheDotsSet) {
         std::vector<uint8_t> expected;
     };
     const Case cases[] = {
-        {10, 10, 0, {0x00, 0x3F}},   // all dark; the six padding bits white
-        {16, 12, 0, {0x00, 0x0F}},   // cut at 12 dots: the rest white
-        {8, 8, 1, {0xFE}},           // white on row 0: x = 7 is the one dark threshold
-        {3, 100, 1, {0xFF}},         // white, narrower than the threshold's column
+        {10, 10, 0, {0x00, 0x3F}}, // all dark; the six padding bits white
+        {16, 12, 0, {0x00, 0x0F}}, // cut at 12 dots: the rest white
+        {8, 8, 1, {0xFE}},         // white on row 0: x = 7 is the one dark threshold
+        {3, 100, 1, {0xFF}},       // white, narrower than the threshold's column
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> row(c.width, c.fill);

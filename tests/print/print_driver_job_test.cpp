@@ -57,10 +57,12 @@ TEST_F(PrintDriverJobTest, RowsGoToTheDriverInBandsAndNothingToThePort) {
     make_picture(8, 20, 1, [](int, int y) { return y % 2 == 0; });
     config_block.default_printer = 8;
     ASSERT_EQ(0, print_job(1, &driver));
-    const std::vector<std::string> expected = {
-        "begin 8x20 1 depth 1 mode 0", "band 255 0", "band 255 0",
-        "band 255 255", // rows 16-19, then four white rows
-        "finish ' ' 1", "end"};
+    const std::vector<std::string> expected = {"begin 8x20 1 depth 1 mode 0",
+                                               "band 255 0",
+                                               "band 255 0",
+                                               "band 255 255", // rows 16-19, then four white rows
+                                               "finish ' ' 1",
+                                               "end"};
     EXPECT_EQ(expected, calls);
     EXPECT_EQ("", printed());
 }
@@ -84,8 +86,7 @@ TEST_F(PrintDriverCancelTest, EscStillEndsTheDriversJob) {
     make_picture(8, 20, 1, [](int, int) { return 1; });
     config_block.default_printer = 8;
     EXPECT_EQ(6, print_job(1, &driver));
-    const std::vector<std::string> expected = {"begin 8x20 1 depth 1 mode 0", "finish ' ' 1",
-                                               "end"};
+    const std::vector<std::string> expected = {"begin 8x20 1 depth 1 mode 0", "finish ' ' 1", "end"};
     EXPECT_EQ(expected, calls);
     EXPECT_TRUE(pauses.empty());
 }

@@ -51,6 +51,4 @@ void PrintTest::next_job() {
 
 std::string PrintTest::printed() const { return read_host_file(drive.host("LPT1.PRN")); }
 
-std::string bytes(std::initializer_list<uint8_t> values) {
-    return std::string(values.begin(), values.end());
-}
+std::string bytes(std::initializer_list<uint8_t> values) { return std::string(values.begin(), values.end()); }

@@ -7,8 +7,8 @@
 namespace {
 
 const HeaderValue sizes[] = {
-    {HeaderValue::integer, 33, 0, nullptr}, {HeaderValue::integer, 264, 0, nullptr},
-    {HeaderValue::integer, 7, 0, nullptr},  {HeaderValue::real, 0, 264 / 1.04, nullptr},
+    {HeaderValue::integer, 33, 0, nullptr},    {HeaderValue::integer, 264, 0, nullptr},
+    {HeaderValue::integer, 7, 0, nullptr},     {HeaderValue::real, 0, 264 / 1.04, nullptr},
     {HeaderValue::real, 0, 7 / 1.04, nullptr}, {HeaderValue::text, 0, 0, ""},
 };
 constexpr size_t size_count = sizeof sizes / sizeof sizes[0];
@@ -33,10 +33,13 @@ TEST(HeaderFormat, FormatsTheValuesInOrder) {
 
 TEST(HeaderFormat, RefusesWhatWouldReadAWrongValueOrOverrun) {
     const char* refused[] = {
-        "%s",         // the first value is an integer
-        "%d%d%d%d",   // the fourth is a real
+        "%s",             // the first value is an integer
+        "%d%d%d%d",       // the fourth is a real
         "%d%d%d%f%f%s%d", // more conversions than values
-        "%n", "%p", "%*d", "%",
+        "%n",
+        "%p",
+        "%*d",
+        "%",
         "%d %d %d %f %f %s and a long tail that does not fit",
     };
     for (const char* format : refused) {
@@ -47,7 +50,7 @@ TEST(HeaderFormat, RefusesWhatWouldReadAWrongValueOrOverrun) {
 
 TEST(HeaderFormat, RefusesAWidthTheBufferCannotHoldBeforeFormatting) {
     const char* refused[] = {
-        "ab%4095d",            // two bytes are used: 4,095 more cannot fit with the NUL
+        "ab%4095d", // two bytes are used: 4,095 more cannot fit with the NUL
         "%4096d",
         "%1981220869d",
         "%99999999999999999999d", // saturates instead of wrapping to a small width

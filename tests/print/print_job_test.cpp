@@ -42,8 +42,8 @@ TEST_F(PrintJobTest, LaserJetStreamOfATinyOneBitPicture) {
     config_block.default_printer = 0;
     ASSERT_EQ(0, print_job(1, nullptr));
     // A dot for each black pixel; the six bits past the picture print nothing.
-    EXPECT_EQ(laserjet_75_start + "\033*b2W" + bytes({0x80, 0x40}) + "\033*b2W" +
-                  bytes({0xBF, 0xC0}) + laserjet_end_one_copy,
+    EXPECT_EQ(laserjet_75_start + "\033*b2W" + bytes({0x80, 0x40}) + "\033*b2W" + bytes({0xBF, 0xC0}) +
+                  laserjet_end_one_copy,
               printed());
 }
 
@@ -77,8 +77,8 @@ TEST_F(PrintJobTest, LaserJetDithersDeeperPicturesThroughTheToneTable) {
     config_block.default_printer = 0;
     ASSERT_EQ(0, print_job(1, nullptr));
     // Row 0: among the white pixels only x = 7 meets threshold 63; row 1 has none.
-    EXPECT_EQ(laserjet_75_start + "\033*b2W" + bytes({0x01, 0xFF}) + "\033*b2W" +
-                  bytes({0x00, 0xFF}) + laserjet_end_one_copy,
+    EXPECT_EQ(laserjet_75_start + "\033*b2W" + bytes({0x01, 0xFF}) + "\033*b2W" + bytes({0x00, 0xFF}) +
+                  laserjet_end_one_copy,
               printed());
 }
 
@@ -115,9 +115,8 @@ TEST_F(PrintJobTest, PostScriptHeaderCarriesTheSizesInPoints) {
     ASSERT_EQ(0, print_job(1, nullptr));
     const std::string out = printed();
     EXPECT_EQ(0u, out.find("%!PS-Adobe-2.0\n"));
-    for (const char* line : {"/kstvrowbytes 33 def\n", "/kstvrow 33 string def\n",
-                             "/kstvheight 3 def\n", "/kstvwidthpt 253.846154 def\n",
-                             "/kstvheightpt 2.884615 def\n"})
+    for (const char* line : {"/kstvrowbytes 33 def\n", "/kstvrow 33 string def\n", "/kstvheight 3 def\n",
+                             "/kstvwidthpt 253.846154 def\n", "/kstvheightpt 2.884615 def\n"})
         EXPECT_NE(std::string::npos, out.find(line)) << line;
 }
 

@@ -13,9 +13,10 @@ using ProgramPrintTest = InstalledProgramTest;
 TEST_F(ProgramPrintTest, PrintsANewPictureOnLaserJetThroughTheDialog) {
     // New: Ok; Alt+P opens Print; the first type (LaserJet 75 DPI), Enter
     // for Ok; the 480 rows, each a poll; then Quit.
-    const std::string script = "wait 5\nkey Enter\nwait 20\n"
-                               "key Alt+P\nwait 5\nclick 76 74\nwait 2\nkey Enter\nwait 600\n"
-                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
+    const std::string script =
+        "wait 5\nkey Enter\nwait 20\n"
+        "key Alt+P\nwait 5\nclick 76 74\nwait 2\nkey Enter\nwait 600\n"
+        "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
     const CommandOutcome outcome = run_script(script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("beep"), std::string::npos) << log();

@@ -57,7 +57,8 @@ struct Recording {
 Recording recording;
 
 void record_begin(uint16_t width, uint16_t height, uint16_t bytes_per_row,
-                  const KstvPrinterJobSettings* settings, const char* options, uint16_t depth, uint16_t mode) {
+                  const KstvPrinterJobSettings* settings, const char* options, uint16_t depth,
+                  uint16_t mode) {
     recording.calls.push_back("begin");
     recording.width = width, recording.height = height, recording.bytes_per_row = bytes_per_row;
     recording.printer_port = settings != nullptr ? settings->printer_port : 0xFFFF;
@@ -121,8 +122,7 @@ TEST_F(DriverJobTest, TwentyRowsInBandsOfEightGiveThreeBandsTheLastPaddedWhite) 
     }
     driver_job_end(&job);
 
-    EXPECT_EQ(recording.calls,
-              (std::vector<std::string>{"begin", "band", "band", "band", "finish", "end"}));
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"begin", "band", "band", "band", "finish", "end"}));
     EXPECT_EQ(recording.width, 10);
     EXPECT_EQ(recording.height, 20);
     EXPECT_EQ(recording.bytes_per_row, 2);
@@ -246,11 +246,10 @@ TEST_P(ModeNames, OfferedAsPrinterTypes) {
     const ModeCase& c = GetParam();
     Bytes image = make_image(1, KSTV_PRINTER_OUTPUT_PACKED, "Driver name", c.modes);
     if (c.modes.size() == 1 && c.modes[0].empty()) image[image[16]] = 0; // a list that ends at once
-    const PrinterDriver driver{
-        image.data(), reinterpret_cast<const KstvPrinterImage*>(image.data()),
-        nullptr,      nullptr,
-        nullptr,      nullptr,
-        nullptr};
+    const PrinterDriver driver{image.data(), reinterpret_cast<const KstvPrinterImage*>(image.data()),
+                               nullptr,      nullptr,
+                               nullptr,      nullptr,
+                               nullptr};
     PrinterModeName names[KSTV_PRINTER_DRIVER_MODES];
     const uint16_t count = printer_driver_mode_names(&driver, names);
     ASSERT_EQ(count, c.offered.size());
@@ -274,11 +273,10 @@ TEST(PrinterDriverModes, NameRunningPastTheImageEndsTheList) {
     const size_t second = image[16] + 7;
     image[second] = 1;
     std::memset(&image[second + 1], 'x', image.size() - second - 1);
-    const PrinterDriver driver{
-        image.data(), reinterpret_cast<const KstvPrinterImage*>(image.data()),
-        nullptr,      nullptr,
-        nullptr,      nullptr,
-        nullptr};
+    const PrinterDriver driver{image.data(), reinterpret_cast<const KstvPrinterImage*>(image.data()),
+                               nullptr,      nullptr,
+                               nullptr,      nullptr,
+                               nullptr};
     PrinterModeName names[KSTV_PRINTER_DRIVER_MODES];
     ASSERT_EQ(printer_driver_mode_names(&driver, names), 1);
     EXPECT_STREQ(names[0], "First");
@@ -299,8 +297,8 @@ protected:
     void open_with(const std::vector<std::pair<const char*, Bytes>>& entries) {
         std::vector<MadeEntry> made;
         for (const auto& [type, data] : entries)
-            made.push_back({type, static_cast<uint32_t>(made.size() + 1),
-                            static_cast<uint16_t>(data.size()), data.data()});
+            made.push_back({type, static_cast<uint32_t>(made.size() + 1), static_cast<uint16_t>(data.size()),
+                            data.data()});
         const std::string path = drive_.dos("KSTV.RES");
         ASSERT_TRUE(make_resource_file(path.c_str(), "test", made));
         resource_file = res_open(path.c_str());
@@ -309,8 +307,7 @@ protected:
 
     TempDrive drive_;
     const Bytes object_ = read_host_bytes(ESCP_DRIVER_PATH);
-    const Bytes epson_image_ =
-        make_image(24, KSTV_PRINTER_OUTPUT_PACKED, "Needles", {"Fine", "Draft"});
+    const Bytes epson_image_ = make_image(24, KSTV_PRINTER_OUTPUT_PACKED, "Needles", {"Fine", "Draft"});
 };
 
 TEST_F(LoadPrinterDriver, FirstDriverEntryIsBoundWithItsModes) {
@@ -340,7 +337,8 @@ TEST_F(LoadPrinterDriver, UnusableEntriesGiveNoDriver) {
     reinterpret_cast<KstvPrinterImage*>(outside_list.data())->mode_list = 300;
     const Bytes truncated(object_.begin(), object_.begin() + static_cast<long>(object_.size() / 2));
     Bytes damaged = entry("QUILPRDR", epson_image_, object_);
-    damaged[8 + KSTV_PRINTER_DRIVER_HEADER_SIZE + object_.size() / 2] ^= 0x01; // after sealing: one byte of the object
+    damaged[8 + KSTV_PRINTER_DRIVER_HEADER_SIZE + object_.size() / 2] ^=
+        0x01; // after sealing: one byte of the object
     Bytes renamed = entry("QUILPRDR", epson_image_, object_);
     renamed[8 + 45] ^= 0x20; // after sealing: the name in the image
     const std::vector<std::pair<const char*, Bytes>> cases[] = {

@@ -36,8 +36,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 }
 
 // A white band of 24 rows with dots at the given pixels.
-Bytes band_with_dots(uint16_t bytes_per_row,
-                     const std::vector<std::pair<uint16_t, uint16_t>>& dots) {
+Bytes band_with_dots(uint16_t bytes_per_row, const std::vector<std::pair<uint16_t, uint16_t>>& dots) {
     Bytes band(24u * bytes_per_row, 0xFF);
     for (const auto& [x, y] : dots)
         band[y * bytes_per_row + x / 8] =
@@ -77,8 +76,7 @@ TEST_F(StreamTest, EscpLineIsCutAtTheModesWidth) {
     const Bytes band(24u * bytes_per_row, 0x00); // all dots
     escp_band(sink_, escp_modes[0], band.data(), width, bytes_per_row);
     const uint16_t columns = escp_modes[0].max_columns;
-    const auto low = static_cast<uint8_t>(columns & 0xFF),
-               high = static_cast<uint8_t>(columns >> 8);
+    const auto low = static_cast<uint8_t>(columns & 0xFF), high = static_cast<uint8_t>(columns >> 8);
     ASSERT_EQ(out_.size(), 5u + 3u * columns + 2u);
     EXPECT_EQ(Bytes(out_.begin(), out_.begin() + 5), (Bytes{0x1B, '*', 39, low, high}));
     EXPECT_EQ(out_[5 + 3 * columns - 1], 0xFF);
@@ -192,8 +190,7 @@ protected:
         return bitmap;
     }
     void SetUp() override {
-        ASSERT_TRUE(
-            write_host_bytes(drive_.host("KSTVPDR.RES"), read_host_bytes(KSTV_PRINTER_LIBRARY)));
+        ASSERT_TRUE(write_host_bytes(drive_.host("KSTVPDR.RES"), read_host_bytes(KSTV_PRINTER_LIBRARY)));
         for (int i = 0; i < 256; ++i) tone_[i] = static_cast<uint8_t>(i);
     }
 
@@ -228,10 +225,9 @@ TEST_F(BuiltDriverTest, PostScriptColourDriverPrintsThePalettesColours) {
     const Bytes printed = print(10, picture(2, 1, 4), {{1, 0}});
     const std::string text(printed.begin(), printed.end());
     EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u) << text;
-    EXPECT_NE(
-        text.find("2 1 8 [2 0 0 -1 0 1]\n{currentfile row readhexstring pop} false 3 colorimage\n"
-                  "FF8001000000\ngrestore\nshowpage\n"),
-        std::string::npos)
+    EXPECT_NE(text.find("2 1 8 [2 0 0 -1 0 1]\n{currentfile row readhexstring pop} false 3 colorimage\n"
+                        "FF8001000000\ngrestore\nshowpage\n"),
+              std::string::npos)
         << text;
 }
 

@@ -33,9 +33,10 @@ protected:
 TEST_F(ProgramDriverPrintTest, NewPictureOnTheFirstEpsonModeGivesTwentyBitImageLines) {
     // New: Ok; Alt+P opens Print; type 8 (the driver's first mode, the
     // ninth radio button), Enter for Ok; the 480 rows; then Quit.
-    const std::string script = "wait 5\nkey Enter\nwait 20\n"
-                               "key Alt+P\nwait 5\nclick 76 234\nwait 2\nkey Enter\nwait 600\n"
-                               "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
+    const std::string script =
+        "wait 5\nkey Enter\nwait 20\n"
+        "key Alt+P\nwait 5\nclick 76 234\nwait 2\nkey Enter\nwait 600\n"
+        "key Alt+Q\nwait 20\nkey Enter\nwait 20\n";
     const CommandOutcome outcome = run_script(script, "/NEW", "KSTV_LPT1=" + drive.host("LPT1.PRN"));
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("beep"), std::string::npos) << log();

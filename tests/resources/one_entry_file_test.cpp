@@ -50,8 +50,8 @@ TEST_F(OneEntryFileTest, WrittenFileHoldsTheDescriptionAndOneEntryWithIdZero) {
 
 TEST_F(OneEntryFileTest, AnUnwritablePlaceFails) {
     const std::vector<uint8_t> data = filled(4, 1);
-    EXPECT_FALSE(write_one_entry_file(drive.dos("NODIR\\ONE.RES").c_str(), "Some kind", "TEST", 4,
-                                      data.data()));
+    EXPECT_FALSE(
+        write_one_entry_file(drive.dos("NODIR\\ONE.RES").c_str(), "Some kind", "TEST", 4, data.data()));
 }
 
 // A save whose writes fail after the header (the process may write no file
@@ -66,8 +66,9 @@ TEST_F(OneEntryFileTest, WritesFailingAfterTheHeaderLeaveTheOldFileWhole) {
     if (child == 0) {
         const rlimit small = {100, 100};
         std::signal(SIGXFSZ, SIG_IGN);
-        const bool saved = setrlimit(RLIMIT_FSIZE, &small) == 0 &&
-                           write_one_entry_file(path.c_str(), "Some kind", "CMAP", 768, filled(768, 2).data());
+        const bool saved =
+            setrlimit(RLIMIT_FSIZE, &small) == 0 &&
+            write_one_entry_file(path.c_str(), "Some kind", "CMAP", 768, filled(768, 2).data());
         _exit(saved ? 1 : 0);
     }
     int status = 0;
@@ -83,8 +84,7 @@ TEST_F(OneEntryFileTest, WritesFailingAfterTheHeaderLeaveTheOldFileWhole) {
 TEST_F(OneEntryFileTest, ThePickAndTheLengthRuleChooseTheEntry) {
     const std::vector<uint8_t> a = filled(12, 1), b = filled(12, 2), longer = filled(20, 3);
     const OneEntryWanted id_zero_exact = {"TEST", 12, OneEntryPick::id_zero, OneEntryLength::exact};
-    const OneEntryWanted first_at_least = {"TEST", 12, OneEntryPick::first_of_type,
-                                           OneEntryLength::at_least};
+    const OneEntryWanted first_at_least = {"TEST", 12, OneEntryPick::first_of_type, OneEntryLength::at_least};
     struct Case {
         const char* name;
         std::vector<MadeEntry> entries;
@@ -92,10 +92,11 @@ TEST_F(OneEntryFileTest, ThePickAndTheLengthRuleChooseTheEntry) {
         const std::vector<uint8_t>* read; // the first 12 bytes of it; null: nothing
     };
     const Case cases[] = {
-        {"id 0 after another id", {{"TEST", 5, 12, a.data()}, {"TEST", 0, 12, b.data()}},
-         &id_zero_exact, &b},
-        {"first of type whatever its id", {{"TEST", 5, 12, a.data()}, {"TEST", 0, 12, b.data()}},
-         &first_at_least, &a},
+        {"id 0 after another id", {{"TEST", 5, 12, a.data()}, {"TEST", 0, 12, b.data()}}, &id_zero_exact, &b},
+        {"first of type whatever its id",
+         {{"TEST", 5, 12, a.data()}, {"TEST", 0, 12, b.data()}},
+         &first_at_least,
+         &a},
         {"no id 0", {{"TEST", 1, 12, a.data()}}, &id_zero_exact, nullptr},
         {"another type only", {{"OTHR", 0, 12, a.data()}}, &first_at_least, nullptr},
         {"longer is not exact", {{"TEST", 0, 20, longer.data()}}, &id_zero_exact, nullptr},

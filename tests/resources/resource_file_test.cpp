@@ -30,8 +30,8 @@ protected:
         const DosHandle handle = res_open(path.c_str());
         EXPECT_NE(handle, 0);
         for (const Item& item : items)
-            EXPECT_TRUE(res_append(handle, item.type, item.id,
-                                   static_cast<uint16_t>(item.data.size()), item.data.data()));
+            EXPECT_TRUE(res_append(handle, item.type, item.id, static_cast<uint16_t>(item.data.size()),
+                                   item.data.data()));
         return handle;
     }
 
@@ -75,7 +75,8 @@ TEST_F(ResourceFileTest, EmptyFileHasNothingAndEnumeratesWithoutVisits) {
     EXPECT_EQ(res_count(handle, "ICON"), 0);
     int visits = 0;
     EXPECT_TRUE(res_enumerate(
-        handle, [](const ResourceEntry&, DosHandle, uint16_t, void* count) {
+        handle,
+        [](const ResourceEntry&, DosHandle, uint16_t, void* count) {
             ++*static_cast<int*>(count);
             return true;
         },
@@ -90,7 +91,8 @@ TEST_F(ResourceFileTest, EnumerateVisitsInOrderWhateverTheVisitorReads) {
         std::string log;
     } seen;
     EXPECT_TRUE(res_enumerate(
-        handle, [](const ResourceEntry& entry, DosHandle h, uint16_t index, void* context) {
+        handle,
+        [](const ResourceEntry& entry, DosHandle h, uint16_t index, void* context) {
             auto* s = static_cast<Seen*>(context);
             char first = '-';
             if (entry.length > 0) res_read(&first, h, 1); // reads only part of the data
@@ -206,7 +208,14 @@ std::vector<unsigned char> header_bytes(uint16_t count) {
 
 std::vector<unsigned char> with_entry(std::vector<unsigned char> bytes, uint16_t length,
                                       size_t data_present) {
-    const unsigned char entry[10] = {'I', 'C', 'O', 'N', 0, 0, 0, 0,
+    const unsigned char entry[10] = {'I',
+                                     'C',
+                                     'O',
+                                     'N',
+                                     0,
+                                     0,
+                                     0,
+                                     0,
                                      static_cast<unsigned char>(length & 0xFF),
                                      static_cast<unsigned char>(length >> 8)};
     bytes.insert(bytes.end(), entry, entry + 10);
@@ -245,8 +254,7 @@ TEST_F(ResourceFileTest, MalformedFilesFailCleanly) {
         EXPECT_FALSE(res_find_nth(handle, "TEXT", 0, &entry));
         EXPECT_LE(res_count(handle, "ICON"), 1);
         EXPECT_EQ(res_enumerate(
-                      handle, [](const ResourceEntry&, DosHandle, uint16_t, void*) { return true; },
-                      nullptr),
+                      handle, [](const ResourceEntry&, DosHandle, uint16_t, void*) { return true; }, nullptr),
                   c.walkable);
         uint16_t length = 0;
         void* data = res_load("ICON", 0, handle, &length);

@@ -25,7 +25,7 @@ TEST(PointInRect, RightAndBottomAreOutside) {
         int16_t x, y;
         bool inside;
     };
-    const Case cases[] = {{10, 20, true}, {29, 39, true}, {30, 25, false}, {15, 40, false},
+    const Case cases[] = {{10, 20, true}, {29, 39, true},  {30, 25, false}, {15, 40, false},
                           {9, 25, false}, {15, 19, false}, {30, 40, false}};
     for (const Case& c : cases) EXPECT_EQ(point_in_rect({c.x, c.y}, r), c.inside) << c.x << "," << c.y;
     EXPECT_FALSE(point_in_rect({5, 5}, Rect{5, 5, 5, 5})); // empty
@@ -45,9 +45,9 @@ TEST(NearestColour, WeightsComponentsAndPrefersTheLowerIndex) {
 
 TEST(ReadKey, ExtendedKeysAreScanCodeTimes256AndTheHookHasTheLastWord) {
     bios_key_clear();
-    bios_key_push(0x1C0D);  // Enter with its scan code
-    bios_key_push(0x4B00);  // Left
-    bios_key_push(0x7800);  // Alt+1
+    bios_key_push(0x1C0D); // Enter with its scan code
+    bios_key_push(0x4B00); // Left
+    bios_key_push(0x7800); // Alt+1
     bios_key_push('x');
     EXPECT_EQ(read_key(), 13);
     EXPECT_EQ(read_key(), 0x4B00);
@@ -63,9 +63,9 @@ TEST(ReadKey, ExtendedKeysAreScanCodeTimes256AndTheHookHasTheLastWord) {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("kstv-screen-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("kstv-screen-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::create_directories(dir);
         ::setenv("KSTV_LOG", (dir / "log").c_str(), 1);

@@ -130,10 +130,10 @@ TEST_F(StartupResourcesTest, ABadLastDriverEntryLeavesNoDriver) {
 TEST_F(StartupResourcesTest, IconsAreKeptByIdInvertedAndCheckedAgainstTheirSize) {
     load({{"ICON", 0, icon(16, 0x0F)},
           {"ICON", 17, icon(8, 0xAA)},
-          {"ICON", 18, icon(16, 0)},           // no such icon
+          {"ICON", 18, icon(16, 0)}, // no such icon
           {"ICON", 3, icon(16, 0x01)},
-          {"ICON", 3, icon(16, 0x02)},          // the later one stays
-          {"ICON", 5, icon(16, 0x01, 1)},       // a byte short of its rows
+          {"ICON", 3, icon(16, 0x02)},    // the later one stays
+          {"ICON", 5, icon(16, 0x01, 1)}, // a byte short of its rows
           {"ICON", 6, Bytes{1, 0}}});
     ASSERT_NE(found.icons[0], nullptr);
     EXPECT_EQ(found.icons[0][0], 15); // header untouched
@@ -178,8 +178,7 @@ TEST_F(StartupResourcesTest, BrushesMenusAndTheAboutPicture) {
     EXPECT_EQ(found.brushes[287], 31);
     EXPECT_EQ(found.menus[0].data, nullptr);
     ASSERT_NE(found.menus[1].data, nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(found.menus[1].data), found.menus[1].length),
-              "File menu");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(found.menus[1].data), found.menus[1].length), "File menu");
     EXPECT_EQ(found.about_picture_id, 9u);
 }
 
@@ -189,7 +188,9 @@ TEST_F(StartupResourcesTest, WithoutAboutPictureTheIdStaysUnset) {
 }
 
 TEST_F(StartupResourcesTest, FontsCountEveryEntryButListEachFamilyOnce) {
-    std::vector<Item> items = {{"FONT", 1, font(7)}, {"FONT", 2, font(7)}, {"FONT", 3, font(9)},
+    std::vector<Item> items = {{"FONT", 1, font(7)},
+                               {"FONT", 2, font(7)},
+                               {"FONT", 3, font(9)},
                                {"FONT", 4, font(11, 100)}, // header cut short
                                {"FONT", 5, font(0)}};
     for (uint8_t family = 20; family < 80; ++family) items.push_back({"FONT", family, font(family)});
@@ -237,7 +238,8 @@ TEST(BuiltResourceFiles, DriverEntriesHaveTheTableLayoutAndLoad) {
     std::filesystem::copy_file(KSTV_DRIVER_LIBRARY, drive.host("KSTVDRVR.RES"));
     const DosHandle handle = res_open(library.c_str());
     ASSERT_NE(handle, 0);
-    const Expected entries[] = {{1, 640, 480, "SDL 640 x 480"}, {2, 800, 600, "SDL 800 x 600"},
+    const Expected entries[] = {{1, 640, 480, "SDL 640 x 480"},
+                                {2, 800, 600, "SDL 800 x 600"},
                                 {3, 1024, 768, "SDL 1024 x 768"},
                                 {4, 640, 480, "Headless 640 x 480"},
                                 {5, 1280, 720, "SDL 1280 x 720"},

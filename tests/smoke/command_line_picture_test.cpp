@@ -34,10 +34,10 @@ TEST_F(CommandLinePictureTest, HostPathsOpenThePictureTheirDosFormOpens) {
 
     const std::string quoted = std::string("'").append(drive.host("my pics/cat.pcx")) + "'";
     const std::string host_paths[] = {
-        quoted + " /NON",                                 // absolute: a "/" word that is a file
-        "/NON " + quoted,                                 // the same after an option
-        "'./my pics/cat.pcx' /NON",                       // relative
-        "cat.pcx /NON",                                   // a name in lower case
+        quoted + " /NON",           // absolute: a "/" word that is a file
+        "/NON " + quoted,           // the same after an option
+        "'./my pics/cat.pcx' /NON", // relative
+        "cat.pcx /NON",             // a name in lower case
     };
     for (const std::string& options : host_paths) {
         SCOPED_TRACE(options);
@@ -53,8 +53,8 @@ TEST_F(CommandLinePictureTest, AHostPathOutsideEveryDriveIsRefused) {
     TempDrive elsewhere('U');
     std::filesystem::copy_file(fixture, elsewhere.host("cat.pcx"));
     // C: is the program's folder and U: unmapped: no drive holds the file.
-    const CommandOutcome outcome = run_script("", elsewhere.host("cat.pcx"),
-                                              "KSTV_DRIVE_C=" + drive.host_dir() + " KSTV_DRIVE_U=");
+    const CommandOutcome outcome =
+        run_script("", elsewhere.host("cat.pcx"), "KSTV_DRIVE_C=" + drive.host_dir() + " KSTV_DRIVE_U=");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.output.find(elsewhere.host("cat.pcx") + ": no DOS drive holds this file"),
               std::string::npos)

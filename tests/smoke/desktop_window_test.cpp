@@ -30,11 +30,12 @@ protected:
     // A new picture with a line on it, saved as LINE.PCX through Ctrl+Q and
     // the save question.
     void make_line_picture() {
-        const std::string script = "wait 5\nkey Enter\nwait 20\n"           // New: Ok
-                                   "click 61 68\nwait 3\n"                  // the line tool
-                                   "drag 150 100 400 300\nwait 3\n"         // the line
-                                   "key Ctrl+Q\nwait 20\nkey Enter\nwait 20\n" // save? Yes
-                                   "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n";
+        const std::string script =
+            "wait 5\nkey Enter\nwait 20\n"              // New: Ok
+            "click 61 68\nwait 3\n"                     // the line tool
+            "drag 150 100 400 300\nwait 3\n"            // the line
+            "key Ctrl+Q\nwait 20\nkey Enter\nwait 20\n" // save? Yes
+            "click 260 88\nwait 2\ntype LINE.PCX\nkey Enter\nwait 50\n";
         const CommandOutcome outcome = run_script(script, "/NEW");
         ASSERT_EQ(outcome.status, 0) << outcome.output << log();
         ASSERT_TRUE(std::filesystem::exists(drive.host("LINE.PCX")));
@@ -50,9 +51,10 @@ TEST_F(DesktopWindowTest, TheTitleFollowsThePictureThroughCtrlQuitAndCtrlSave) {
 
     // Opened, painted on, saved with Ctrl+S over itself (Ok), quit with
     // Ctrl+Q (Ok).
-    const std::string script = "wait 5\nclick 61 68\nwait 3\ndrag 150 300 400 100\nwait 3\n"
-                               "key Ctrl+S\nwait 20\nkey Enter\nwait 50\n"
-                               "key Ctrl+Q\nwait 20\nkey Enter\nwait 20\n";
+    const std::string script =
+        "wait 5\nclick 61 68\nwait 3\ndrag 150 300 400 100\nwait 3\n"
+        "key Ctrl+S\nwait 20\nkey Enter\nwait 50\n"
+        "key Ctrl+Q\nwait 20\nkey Enter\nwait 20\n";
     const CommandOutcome outcome = run_script(script, "LINE.PCX");
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     const std::vector<std::string> saved = {"Kestrane 256 " + dash + " LINE.PCX",
@@ -79,17 +81,18 @@ TEST_F(DesktopWindowTest, ADroppedPictureOpensAsOpenDoesAfterTheSaveQuestion) {
     const DropCase cases[] = {
         {"No to the question", "LINE.PCX", "click 118 129\nwait 50\nkey Alt+Q\nwait 20\nkey Enter\n",
          " LINE.PCX"},
-        {"Cancel to the question", "LINE.PCX",
-         "click 175 129\nwait 20\nkey Alt+Q\nwait 20\nclick 118 129\n", " Untitled *"},
-        {"a file no module reads", "NOTES.TXT",
-         "key Enter\nwait 20\nkey Alt+Q\nwait 20\nclick 118 129\n", " Untitled *"},
+        {"Cancel to the question", "LINE.PCX", "click 175 129\nwait 20\nkey Alt+Q\nwait 20\nclick 118 129\n",
+         " Untitled *"},
+        {"a file no module reads", "NOTES.TXT", "key Enter\nwait 20\nkey Alt+Q\nwait 20\nclick 118 129\n",
+         " Untitled *"},
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string script = "wait 5\nkey Enter\nwait 20\n"  // New: Ok
-                                   "click 61 68\nwait 3\ndrag 300 300 320 320\nwait 3\n"
-                                   "drop " + drive.host(c.file) + "\nwait 10\n" + c.answer +
-                                   "wait 20\n";
+        const std::string script =
+            "wait 5\nkey Enter\nwait 20\n" // New: Ok
+            "click 61 68\nwait 3\ndrag 300 300 320 320\nwait 3\n"
+            "drop " +
+            drive.host(c.file) + "\nwait 10\n" + c.answer + "wait 20\n";
         const CommandOutcome outcome = run_script(script, "/NEW");
         ASSERT_EQ(outcome.status, 0) << outcome.output << log();
         const std::vector<std::string> shown = titles(log());

@@ -73,13 +73,14 @@ TEST_F(ProgramSmokeTest, OpensEveryMenuAndTheAboutBoxAndQuits) {
     // Colour.
     std::string script = "snap bar.png\n";
     for (int i = 0; i < 7; ++i)
-        script += "click " + std::to_string(64 * i + 20) + " 4\nwait 2\nsnap menu" +
-                  std::to_string(i) + ".png\nclick 600 460\nwait 2\n";
-    script += "snap closed.png\n"
-              "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
-              // Ok: the About picture is 96 rows high, so the box ends at y 245.
-              "click 380 229\nwait 2\nsnap after-about.png\n"
-              "key Alt+Q\nwait 5\nkey Enter\nwait 5\n"; // Quit asks "Do you want to quit?"
+        script += "click " + std::to_string(64 * i + 20) + " 4\nwait 2\nsnap menu" + std::to_string(i) +
+                  ".png\nclick 600 460\nwait 2\n";
+    script +=
+        "snap closed.png\n"
+        "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
+        // Ok: the About picture is 96 rows high, so the box ends at y 245.
+        "click 380 229\nwait 2\nsnap after-about.png\n"
+        "key Alt+Q\nwait 5\nkey Enter\nwait 5\n"; // Quit asks "Do you want to quit?"
     const CommandOutcome outcome = run_script(script, "/DDM");
     EXPECT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("exhausted"), std::string::npos) << log();
@@ -168,7 +169,8 @@ TEST_F(ProgramSmokeTest, PaintsALineAndSavesItOnQuit) {
 // Ctrl+Y, then saved on Quit: the picture holds the first line only.
 TEST_F(ProgramSmokeTest, UndoesAndRedoesLinesBeforeSavingOnQuit) {
     const std::string script = std::string("wait 5\nkey Enter\nwait 20\n") // New: Ok
-                               + "click 61 68\nwait 3\n"                      // the line tool
+                               +
+                               "click 61 68\nwait 3\n" // the line tool
                                "drag 150 100 400 300\nwait 3\ndrag 150 300 400 100\nwait 3\n"
                                "key Ctrl+Z\nwait 3\nkey Ctrl+Z\nwait 3\nkey Ctrl+Y\nwait 3\n" +
                                quit_saving_as("UNDO.PCX");
@@ -195,11 +197,12 @@ TEST_F(ProgramSmokeTest, UndoesAndRedoesLinesBeforeSavingOnQuit) {
 // the picture saved on Quit. The saved picture holds two separate strokes
 // and no caret.
 TEST_F(ProgramSmokeTest, TypesTextInAFontAndSavesItOnQuit) {
-    const std::string script = "wait 5\nkey Enter\nwait 20\n"             // New: Ok
-                               "click 340 4\nwait 2\nclick 360 176\nwait 3\n" // Text > 24 points
-                               "click 28 68\nwait 3\n"                     // the text tool
-                               "click 150 100\nwait 3\ntype II\nwait 10\n"
-                               + quit_saving_as("TEXT.PCX");
+    const std::string script =
+        "wait 5\nkey Enter\nwait 20\n"                 // New: Ok
+        "click 340 4\nwait 2\nclick 360 176\nwait 3\n" // Text > 24 points
+        "click 28 68\nwait 3\n"                        // the text tool
+        "click 150 100\nwait 3\ntype II\nwait 10\n" +
+        quit_saving_as("TEXT.PCX");
     const CommandOutcome outcome = run_script(script, "/NEW /DDM");
     ASSERT_EQ(outcome.status, 0) << outcome.output << log();
     EXPECT_EQ(log().find("beep"), std::string::npos) << log();

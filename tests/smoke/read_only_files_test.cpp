@@ -54,9 +54,10 @@ TEST_F(ReadOnlyFilesTest, AnInstallationTheUserMayNotWriteStartsAndConverts) {
         ASSERT_EQ(::chmod(drive.host("KSTV.RES").c_str(), reader.mode), 0);
         const std::string resources = read_host_file(drive.host("KSTV.RES"));
         // The About box (its picture read from the open resource file), then Quit.
-        const CommandOutcome run = run_script("click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
-                                              "click 380 229\nwait 2\nkey Alt+Q\nwait 5\nkey Enter\nwait 5\n",
-                                              "", prefix(reader));
+        const CommandOutcome run = run_script(
+            "click 20 4\nwait 2\nclick 40 55\nwait 2\nsnap about.png\n"
+            "click 380 229\nwait 2\nkey Alt+Q\nwait 5\nkey Enter\nwait 5\n",
+            "", prefix(reader));
         EXPECT_EQ(run.status, 0) << run.output << log();
         EXPECT_NE(run.output.find("Kestrane 256 version"), std::string::npos) << run.output;
         EXPECT_TRUE(std::filesystem::exists(drive.host("about.png")));

@@ -15,9 +15,14 @@ protected:
     void run_session(const std::string& resources, const std::string& prefix) {
         std::filesystem::copy_file(resources, drive.host("KSTV.RES"),
                                    std::filesystem::copy_options::overwrite_existing);
-        const std::string script = "wait 5\nsnap " + prefix + "new.png\nkey Enter\nwait 20\n"
-                                   "snap " + prefix + "canvas.png\nclick 84 4\nwait 3\n"
-                                   "snap " + prefix + "file.png\nclick 600 460\nwait 3\n"
+        const std::string script = "wait 5\nsnap " + prefix +
+                                   "new.png\nkey Enter\nwait 20\n"
+                                   "snap " +
+                                   prefix +
+                                   "canvas.png\nclick 84 4\nwait 3\n"
+                                   "snap " +
+                                   prefix +
+                                   "file.png\nclick 600 460\nwait 3\n"
                                    "key Alt+Q\nwait 10\nkey Enter\nwait 10\n";
         const CommandOutcome outcome = run_script(script, "/NEW");
         ASSERT_EQ(outcome.status, 0) << outcome.output << log();
@@ -34,8 +39,7 @@ protected:
     }
     // Pixels that differ between the same area (an ImageMagick geometry)
     // of two snapshots.
-    std::string differing(const std::string& one, const std::string& other,
-                          const std::string& area) {
+    std::string differing(const std::string& one, const std::string& other, const std::string& area) {
         magick("convert " + one + " -crop " + area + " +repage one.png");
         magick("convert " + other + " -crop " + area + " +repage other.png");
         return magick("compare -metric AE one.png other.png null:");
@@ -48,8 +52,8 @@ TEST_F(ScreenSizesTest, DialogsAndMenusKeepTheirPlacesAndTheCanvasShowsTheWholeP
         const char* size;
         const char* resources; // in KSTV_SMOKE_RESOURCES_DIR
     };
-    for (const Size s : {Size{"1280x720", "SZ720.RES"}, Size{"1280x1024", "SZ1024.RES"},
-                         Size{"1920x1080", "SZ1080.RES"}}) {
+    for (const Size s :
+         {Size{"1280x720", "SZ720.RES"}, Size{"1280x1024", "SZ1024.RES"}, Size{"1920x1080", "SZ1080.RES"}}) {
         const std::string size = s.size;
         SCOPED_TRACE(size);
         const std::string prefix = size + "-";

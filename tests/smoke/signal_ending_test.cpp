@@ -29,8 +29,8 @@ protected:
 
     // The picture file as the converter reads it into a BMP.
     std::string as_bmp(const std::string& name) {
-        const CommandOutcome converted = run_command("cd " + drive.host_dir() + " && " + KSTV_CONVERTER_PATH +
-                                                     " '" + name + "' COPY.BMP");
+        const CommandOutcome converted =
+            run_command("cd " + drive.host_dir() + " && " + KSTV_CONVERTER_PATH + " '" + name + "' COPY.BMP");
         EXPECT_EQ(converted.status, 0) << converted.output;
         return read_host_file(drive.host("COPY.BMP"));
     }
@@ -64,12 +64,14 @@ TEST_F(SignalEndingTest, UnsavedChangesGoToARecoveryCopyThatTheNextStartNames) {
 // MacPaint holds no 640 x 480 picture of 256 colours: with that file type
 // the copy goes in the first format, PCX, rather than being lost.
 TEST_F(SignalEndingTest, APictureTheFileTypeCannotHoldIsRecoveredInTheFirstFormat) {
-    const std::string macpaint_type = "click 84 4\nwait 2\nclick 100 95\nwait 5\n" // File > File type
-                                      "click 70 196\nwait 2\nclick 78 244\nwait 5\n"; // MacPaint, Ok
+    const std::string macpaint_type =
+        "click 84 4\nwait 2\nclick 100 95\nwait 5\n"    // File > File type
+        "click 70 196\nwait 2\nclick 78 244\nwait 5\n"; // MacPaint, Ok
     const CommandOutcome ended =
         run_script(new_picture_with_a_line + macpaint_type + "signal TERM\nwait 5\n", "/NEW /DDM");
     EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
-    EXPECT_NE(ended.output.find("unsaved changes written to " + drive.host("~UNTITLD.PCX")), std::string::npos)
+    EXPECT_NE(ended.output.find("unsaved changes written to " + drive.host("~UNTITLD.PCX")),
+              std::string::npos)
         << ended.output;
     EXPECT_EQ(files_made(), (std::set<std::string>{"~UNTITLD.PCX"}));
     run_script(new_picture_with_a_line + quit_saving_as("LINE.PCX"), "/NEW");
@@ -89,10 +91,11 @@ TEST_F(SignalEndingTest, WithoutChangesTheSignalEndsTheProgramAndWritesNothing) 
 // overwrite question; the signal arrives with Alt+S and stops that save.
 TEST_F(SignalEndingTest, ASaveStoppedByTheSignalLeavesNoTemporaryFile) {
     std::filesystem::copy_file(fixture, drive.host("CAT.PCX"));
-    const std::string script = "wait 20\nclick 90 18\nwait 3\n"             // a press on the picture
-                               "click 84 4\nwait 2\nclick 100 95\nwait 5\n"  // File > File type
-                               "click 70 116\nwait 2\nclick 78 143\nwait 5\n" // BMP, Ok
-                               "key Alt+S\nsignal TERM\nwait 20\n";
+    const std::string script =
+        "wait 20\nclick 90 18\nwait 3\n"               // a press on the picture
+        "click 84 4\nwait 2\nclick 100 95\nwait 5\n"   // File > File type
+        "click 70 116\nwait 2\nclick 78 143\nwait 5\n" // BMP, Ok
+        "key Alt+S\nsignal TERM\nwait 20\n";
     const CommandOutcome ended = run_script(script, "CAT.PCX /DDM");
     EXPECT_EQ(ended.status, 128 + SIGTERM) << ended.output << log();
     // No temporary file and no CAT.BMP: the save was stopped and cleaned up.

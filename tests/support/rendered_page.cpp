@@ -44,9 +44,9 @@ RenderedPage render_postscript(const std::string& postscript_file, int width, in
                                std::string* failure) {
     const std::string page_file = postscript_file + ".pnm";
     const CommandOutcome gs =
-        run_command(std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=") + (colour ? "ppmraw" : "pgmraw") +
-                    " -r72 -g" + std::to_string(width) + "x" + std::to_string(height) +
-                    " -sOutputFile=" + page_file + " " + postscript_file);
+        run_command(std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=") +
+                    (colour ? "ppmraw" : "pgmraw") + " -r72 -g" + std::to_string(width) + "x" +
+                    std::to_string(height) + " -sOutputFile=" + page_file + " " + postscript_file);
     if (gs.status != 0) {
         *failure = gs.output;
         return {};

@@ -17,8 +17,7 @@ struct MadeEntry {
 
 // Makes the file at the DOS path (replacing one of that name) with the
 // description and appends the entries in order. False when any step failed.
-bool make_resource_file(const char* path, const char* description,
-                        const std::vector<MadeEntry>& entries);
+bool make_resource_file(const char* path, const char* description, const std::vector<MadeEntry>& entries);
 
 // The description in the header of the open file (the file is left
 // positioned after the header); "" when the header cannot be read.
@@ -28,6 +27,5 @@ std::string resource_description(DosHandle handle);
 // signature, the header image and the object, sealed with the digest the
 // loader checks (header must be the kind's full header size). A format
 // module's object is given unscrambled and stored as it is.
-std::vector<uint8_t> sealed_part_entry(const char* signature, KstvPartKind kind,
-                                       std::vector<uint8_t> header,
+std::vector<uint8_t> sealed_part_entry(const char* signature, KstvPartKind kind, std::vector<uint8_t> header,
                                        const std::vector<uint8_t>& object);

@@ -23,6 +23,4 @@ TempDrive::~TempDrive() {
     if (!host_dir_.empty()) std::filesystem::remove_all(host_dir_, ignored);
 }
 
-std::string TempDrive::dos(const std::string& name) const {
-    return std::string(1, letter_) + ":\\" + name;
-}
+std::string TempDrive::dos(const std::string& name) const { return std::string(1, letter_) + ":\\" + name; }

@@ -16,8 +16,8 @@ struct FaceCase {
     uint8_t family;
 };
 
-const FaceCase faces[] = {{"DejaVuSans.ttf", "Sans", 1}, {"DejaVuSerif.ttf", "Serif", 2},
-                          {"DejaVuSansMono.ttf", "Sans Mono", 3}};
+const FaceCase faces[] = {
+    {"DejaVuSans.ttf", "Sans", 1}, {"DejaVuSerif.ttf", "Serif", 2}, {"DejaVuSansMono.ttf", "Sans Mono", 3}};
 
 FontRequest request(const FaceCase& face, uint8_t size) {
     return {std::string(KSTV_FONT_FACE_DIR) + "/" + face.file, face.name, face.family, size};
@@ -25,7 +25,8 @@ FontRequest request(const FaceCase& face, uint8_t size) {
 
 // Set bits of a glyph over all rows.
 int ink(FontData font, uint8_t character) {
-    const uint16_t row_bytes = static_cast<uint16_t>(font.bytes[font_row_bytes_at] | font.bytes[font_row_bytes_at + 1] << 8);
+    const uint16_t row_bytes =
+        static_cast<uint16_t>(font.bytes[font_row_bytes_at] | font.bytes[font_row_bytes_at + 1] << 8);
     const uint16_t offset = static_cast<uint16_t>(font.bytes[font_offsets_at + 2 * character] |
                                                   font.bytes[font_offsets_at + 2 * character + 1] << 8);
     int count = 0;
@@ -51,14 +52,16 @@ TEST(FontgenTest, EveryFaceAndSizeMakesAFontTheTextToolAccepts) {
             EXPECT_EQ(bytes[font_family_at], face.family);
             EXPECT_EQ(bytes[font_point_size_at], size);
             EXPECT_GE(font_height(font), size);
-            for (unsigned c = 0; c < 32; ++c) EXPECT_EQ(font_glyph_width(font, static_cast<uint8_t>(c)), 0) << c;
+            for (unsigned c = 0; c < 32; ++c)
+                EXPECT_EQ(font_glyph_width(font, static_cast<uint8_t>(c)), 0) << c;
             EXPECT_EQ(font_glyph_width(font, 127), 0);
             // The space is typed like any character, so it has a glyph: blank.
             EXPECT_GT(font_glyph_width(font, ' '), 0);
             EXPECT_EQ(char_width(font, ' '), font_glyph_width(font, ' '));
             EXPECT_EQ(ink(font, ' '), 0);
             // 'A', e acute (130) and the full block (219) of code page 437.
-            for (const uint8_t c : {uint8_t{'A'}, uint8_t{130}, uint8_t{219}}) EXPECT_GT(ink(font, c), 0) << int{c};
+            for (const uint8_t c : {uint8_t{'A'}, uint8_t{130}, uint8_t{219}})
+                EXPECT_GT(ink(font, c), 0) << int{c};
             EXPECT_GT(ink(font, 219), ink(font, 'A'));
         }
 }

@@ -9,18 +9,17 @@
 
 namespace {
 
-std::string bytes_of(const ManifestEntry& entry) {
-    return std::string(entry.data.begin(), entry.data.end());
-}
+std::string bytes_of(const ManifestEntry& entry) { return std::string(entry.data.begin(), entry.data.end()); }
 
 TEST(Manifest, SourcesAreConcatenatedInOrder) {
     const auto dir = std::filesystem::temp_directory_path() / "kstv-manifest-test";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "blob.bin", std::ios::binary) << "BLOB";
-    const std::string text = "# a comment\n"
-                             "description Kestrane test file\n"
-                             "TEXT 0x10 text:\"a b\\n\\0\\x41\\\"\" hex:0aFF zeros:2 u16:258\n"
-                             "VGAD 7 text:\"QUILKSTC\" file:blob.bin pad:16\n";
+    const std::string text =
+        "# a comment\n"
+        "description Kestrane test file\n"
+        "TEXT 0x10 text:\"a b\\n\\0\\x41\\\"\" hex:0aFF zeros:2 u16:258\n"
+        "VGAD 7 text:\"QUILKSTC\" file:blob.bin pad:16\n";
     Manifest manifest;
     std::string error;
     ASSERT_TRUE(manifest_parse(text, dir.string(), &manifest, &error)) << error;
@@ -46,7 +45,8 @@ TEST(Manifest, FaultsNameTheirLine) {
         {"ICON 1 hex:ABC", "line 1: bad hex"},
         {"ICON 1 zeros:8 pad:4", "line 1: data already longer"},
         {"ICON 1 whatever", "line 1: source without a kind"},
-        {"ICON 1 zeros:65535 zeros:1", "line 1: ICON 1 holds 65536 bytes; a resource entry holds at most 65535"},
+        {"ICON 1 zeros:65535 zeros:1",
+         "line 1: ICON 1 holds 65536 bytes; a resource entry holds at most 65535"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

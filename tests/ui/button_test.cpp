@@ -98,15 +98,17 @@ uint16_t count_press() {
 }
 
 TEST_F(ButtonTest, AFlatIconShownDisabledIsDrawnInvertedAndIgnoresPresses) {
-    start("move 105 105\ndown\nsnap " + path("held.png") + "\nwait 2\nup\n"
-          "move 205 105\ndown\nsnap " + path("flat.png") + "\nwait 2\nup\nmove 400 400\n");
+    start("move 105 105\ndown\nsnap " + path("held.png") +
+          "\nwait 2\nup\n"
+          "move 205 105\ndown\nsnap " +
+          path("flat.png") + "\nwait 2\nup\nmove 400 400\n");
     TestIcon icon;
     IconButton disabled{}, enabled{};
     pressed_action_runs = 0;
     ASSERT_TRUE(add_icon_button(desktop_window, disabled, 100, 100, icon.bytes, 0, count_press,
                                 control_shown_disabled, 1));
-    ASSERT_TRUE(add_icon_button(desktop_window, enabled, 200, 100, icon.bytes, 0, count_press,
-                                control_enabled, 1));
+    ASSERT_TRUE(
+        add_icon_button(desktop_window, enabled, 200, 100, icon.bytes, 0, count_press, control_enabled, 1));
     const Picture drawn = screen();
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) {

@@ -37,7 +37,7 @@ TEST_F(CheckBoxTest, TheBoxTheLabelAndTheCheckAsDrawn) {
     };
     // The unchecked box, its corner at (99, 129).
     const Pixel pixels[] = {
-        {99, 129, white},      {112, 129, grey},      {99, 142, grey},     {112, 142, dark_grey},
+        {99, 129, white},      {112, 129, grey},      {99, 142, grey},        {112, 142, dark_grey},
         {112, 130, dark_grey}, {100, 142, dark_grey}, {105, 135, light_grey}, {113, 135, grey},
         {99, 159, white},      {105, 165, grey}, // disabled: a grey face, and no check
     };

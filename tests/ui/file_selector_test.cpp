@@ -31,17 +31,14 @@ bool pcx_only(const char* name) {
 
 Entries entries_of(const SelectorListing& listing) {
     Entries out;
-    for (int i = 0; i < listing.count; ++i)
-        out.emplace_back(listing.entries + i * selector_entry_size);
+    for (int i = 0; i < listing.count; ++i) out.emplace_back(listing.entries + i * selector_entry_size);
     return out;
 }
 
 class FileSelectorTest : public UiTest {
 protected:
     void make_file(const std::string& file) { std::ofstream(drive.host(file)) << "x"; }
-    void make_dir(const std::string& dir_name) {
-        std::filesystem::create_directories(drive.host(dir_name));
-    }
+    void make_dir(const std::string& dir_name) { std::filesystem::create_directories(drive.host(dir_name)); }
 
     Entries listing(const char* folder, const char* drives, FileNameFilter filter) {
         SelectorListing found = list_selector_folder(folder, drives, filter);
@@ -137,9 +134,8 @@ TEST_F(FileSelectorTest, AFirstClickSelectsAndASecondActsOnTheParentAndSubdirect
     make_dir("SUB/DEEP");
     make_file("SUB/B.PCX");
     // Root: A.PCX, [ T ], \SUB. In SUB: B.PCX, [ T ], \.., \DEEP.
-    start(click_row(2) + "snap " + path("selected.png") + "\n" + click_ok +
-          click_row(2) + "snap " + path("parent-selected.png") + "\n" + click_row(2) +
-          double_click_row(0));
+    start(click_row(2) + "snap " + path("selected.png") + "\n" + click_ok + click_row(2) + "snap " +
+          path("parent-selected.png") + "\n" + click_row(2) + double_click_row(0));
     EXPECT_EQ(run("T"), 'A');
     EXPECT_STREQ(name, "A.PCX");
     EXPECT_STREQ(where, "T:\\*.*");
@@ -160,9 +156,9 @@ TEST_F(FileSelectorTest, ADriveThatFailsItsTestIsReportedAndTheSelectorStays) {
     make_file("SUB/B.PCX");
     std::strcpy(where, "T:\\SUB\\*.*");
     // In SUB: B.PCX, [ Q ], [ T ], \.. (Q: is not mapped).
-    start(double_click_row(1) + "snap " + path("error.png") + "\n" + click_notice_ok +
-          "snap " + path("after-error.png") + "\n" + double_click_row(2) + "snap " +
-          path("drive.png") + "\n" + click_cancel);
+    start(double_click_row(1) + "snap " + path("error.png") + "\n" + click_notice_ok + "snap " +
+          path("after-error.png") + "\n" + double_click_row(2) + "snap " + path("drive.png") + "\n" +
+          click_cancel);
     EXPECT_EQ(run("QT"), 0);
     EXPECT_STREQ(name, "");
     EXPECT_STREQ(where, "T:\\*.*");
@@ -193,8 +189,8 @@ TEST_F(FileSelectorTest, TheScrollBarWorksFromFifteenEntries) {
             std::snprintf(file, sizeof file, "F%02d.PCX", i);
             make_file(file);
         }
-        start("snap " + path("before.png") + "\ndrag 193 100 193 197 1\nwait 1\nsnap " +
-              path("after.png") + "\n" + click_cancel);
+        start("snap " + path("before.png") + "\ndrag 193 100 193 197 1\nwait 1\nsnap " + path("after.png") +
+              "\n" + click_cancel);
         std::strcpy(where, "T:\\*.*");
         EXPECT_EQ(run(""), 0);
         const Picture before = snapshot("before.png");
@@ -220,8 +216,8 @@ TEST_F(FileSelectorTest, TheWheelScrollsTheListAsTheArrowsDo) {
     const Run runs[] = {
         {"wheel", "wait 1\nwheel 3\nwait 1\nsnap " + path("down.png") + "\nwheel -1\nwait 1\nsnap " +
                       path("up.png") + "\n"},
-        {"arrows", second_arrow + second_arrow + second_arrow + "snap " + path("down-arrows.png") +
-                       "\n" + first_arrow + "snap " + path("up-arrows.png") + "\n"},
+        {"arrows", second_arrow + second_arrow + second_arrow + "snap " + path("down-arrows.png") + "\n" +
+                       first_arrow + "snap " + path("up-arrows.png") + "\n"},
     };
     for (const Run& r : runs) {
         SCOPED_TRACE(r.name);
@@ -246,8 +242,8 @@ TEST_F(FileSelectorTest, ALongPathShowsItsTailAndAPathThatWouldNotFitIsRefused) 
     dos += "*.*"; // 78 characters: a ninth directory would not fit
     std::strcpy(where, dos.c_str());
     // X.PCX, \.., \ABCDEFGH
-    start("snap " + path("start.png") + "\n" + double_click_row(2) + "snap " +
-          path("refused.png") + "\n" + click_notice_ok + double_click_row(0));
+    start("snap " + path("start.png") + "\n" + double_click_row(2) + "snap " + path("refused.png") + "\n" +
+          click_notice_ok + double_click_row(0));
     EXPECT_EQ(run(""), 'X');
     EXPECT_STREQ(where, dos.c_str());
     EXPECT_STREQ(name, "X.PCX");

@@ -49,13 +49,17 @@ TEST_F(GalleryTest, EveryBoxAndControl) {
         std::vector<Shown> texts;
     };
     const Box boxes[] = {
-        {"message_box.png", [] { message_box("The clipboard is empty"); },
+        {"message_box.png",
+         [] { message_box("The clipboard is empty"); },
          {plain("The clipboard is empty"), on_button("Ok")}},
-        {"error_box.png", [] { error_box(error_damaged_resource); },
+        {"error_box.png",
+         [] { error_box(error_damaged_resource); },
          {plain("Damaged resource file"), on_button("Ok")}},
-        {"confirm_box.png", [] { confirm_box("Overwrite existing file?", "KSTV.PCX"); },
+        {"confirm_box.png",
+         [] { confirm_box("Overwrite existing file?", "KSTV.PCX"); },
          {plain("Overwrite existing file?"), plain("KSTV.PCX"), on_button("Ok"), on_button("Cancel")}},
-        {"save_changes.png", [] { save_changes_prompt(message(msg_quitting)); },
+        {"save_changes.png",
+         [] { save_changes_prompt(message(msg_quitting)); },
          {plain("Do you want to save the"), plain("changes to this picture"), plain("before quitting?"),
           on_button("Yes"), on_button("No"), on_button("Cancel")}},
     };
@@ -66,7 +70,8 @@ TEST_F(GalleryTest, EveryBoxAndControl) {
         const Picture shot = read_snapshot(file);
         ASSERT_EQ(shot.width, screen_width) << b.file;
         for (const Shown& shown : b.texts)
-            EXPECT_TRUE(shows_text_anywhere(shot, shown.text, shown.fg, shown.bg)) << b.file << ": " << shown.text;
+            EXPECT_TRUE(shows_text_anywhere(shot, shown.text, shown.fg, shown.bg))
+                << b.file << ": " << shown.text;
     }
 
     const std::string controls_file = gallery("controls.png");
@@ -109,8 +114,13 @@ TEST_F(GalleryTest, EveryBoxAndControl) {
     const Picture controls = read_snapshot(controls_file);
     ASSERT_EQ(controls.width, screen_width);
     const Shown controls_texts[] = {
-        on_button("Ok"),          {"Cancel", light_grey, grey}, plain("Minimum:"), {"Maximum:", grey, light_grey},
-        plain("Anamorphic"),      plain("Horizontal"),          {"Vertical", grey, light_grey},
+        on_button("Ok"),
+        {"Cancel", light_grey, grey},
+        plain("Minimum:"),
+        {"Maximum:", grey, light_grey},
+        plain("Anamorphic"),
+        plain("Horizontal"),
+        {"Vertical", grey, light_grey},
     };
     for (const Shown& shown : controls_texts)
         EXPECT_TRUE(shows_text_anywhere(controls, shown.text, shown.fg, shown.bg)) << shown.text;

@@ -40,19 +40,16 @@ TEST_F(HelpPageTest, LinkRecordsMustFitTheData) {
     std::vector<uint8_t> one_link(16, 0);
     one_link[0] = 1;
     const Case cases[] = {
-        {{}, false, 0},
-        {{0}, false, 0},
-        {{0, 0}, true, 0},
-        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, 0}, // one byte short
-        {one_link, true, 1},
-        {{0xFF, 0xFF, 0, 0}, false, 0},
+        {{}, false, 0},      {{0}, false, 0},
+        {{0, 0}, true, 0},   {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, 0}, // one byte short
+        {one_link, true, 1}, {{0xFF, 0xFF, 0, 0}, false, 0},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = c.bytes;
         HelpPage p{};
-        EXPECT_EQ(help_page_open(p, bytes.empty() ? nullptr : bytes.data(),
-                                 static_cast<uint16_t>(bytes.size())),
-                  c.opens)
+        EXPECT_EQ(
+            help_page_open(p, bytes.empty() ? nullptr : bytes.data(), static_cast<uint16_t>(bytes.size())),
+            c.opens)
             << bytes.size();
         EXPECT_EQ(p.link_count, c.links);
     }
@@ -138,8 +135,8 @@ TEST_F(HelpPageTest, PhrasesWithoutRecordsOrOutOfSightAreNotClickable) {
     // A rectangle left in the record from the resource or an earlier layout
     // goes when its phrase is no longer drawn.
     open({3}, "x\rx\r|far|");
-    for (int k = 8; k < 12; ++k) data[k] = 0x50;   // left and top 0x5050
-    for (int k = 12; k < 16; ++k) data[k] = 0x60;  // right and bottom 0x6060
+    for (int k = 8; k < 12; ++k) data[k] = 0x50;  // left and top 0x5050
+    for (int k = 12; k < 16; ++k) data[k] = 0x60; // right and bottom 0x6060
     EXPECT_EQ(help_link_at(page, {0x5555, 0x5555}), 0);
     EXPECT_FALSE(help_layout(page, low));
     EXPECT_EQ(help_link_at(page, {0x5555, 0x5555}), -1);

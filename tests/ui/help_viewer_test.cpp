@@ -44,8 +44,8 @@ protected:
         for (const PageSource& p : pages) {
             if (p.id == 0 && !with_index) continue;
             const std::vector<uint8_t> entry = help_entry(p.targets, p.text);
-            ASSERT_TRUE(res_append(resource_file, "HELP", p.id, static_cast<uint16_t>(entry.size()),
-                                   entry.data()));
+            ASSERT_TRUE(
+                res_append(resource_file, "HELP", p.id, static_cast<uint16_t>(entry.size()), entry.data()));
         }
     }
     void TearDown() override {
@@ -87,11 +87,11 @@ TEST_F(HelpViewerTest, TheIndexWindowAndItsInertButtons) {
     EXPECT_TRUE(page_buttons_enabled(s, false));
     EXPECT_TRUE(shows(s, 24, 26, "Help", black, light_grey));
     EXPECT_TRUE(shows(s, 24, 325, "Done", white, grey));
-    EXPECT_EQ(s.at(7, 15), black);   // frame around (8, 16, 632, 344)
+    EXPECT_EQ(s.at(7, 15), black); // frame around (8, 16, 632, 344)
     EXPECT_EQ(s.at(633, 345), black);
-    EXPECT_EQ(s.at(12, 36), grey);   // the panel around the text area
+    EXPECT_EQ(s.at(12, 36), grey); // the panel around the text area
     EXPECT_EQ(s.at(627, 311), white);
-    EXPECT_EQ(s.at(30, 58), black);  // the link's underline
+    EXPECT_EQ(s.at(30, 58), black); // the link's underline
     // Disabled "Previous" and "Index", Esc and a press off every control
     // (once, however long it is held) beep; a press in the text but on no
     // link does nothing.
@@ -102,9 +102,8 @@ TEST_F(HelpViewerTest, TheIndexWindowAndItsInertButtons) {
 TEST_F(HelpViewerTest, LinksPreviousAndIndex) {
     make_resources();
     view(first_link + snap(path("one.png")) + first_link + snap(path("two.png")) + previous +
-         snap(path("back.png")) + first_link + index + snap(path("index.png")) + first_link +
-         "key Esc\n" + snap(path("esc.png")) + first_link + second_link + snap(path("top.png")) +
-         first_link + done);
+         snap(path("back.png")) + first_link + index + snap(path("index.png")) + first_link + "key Esc\n" +
+         snap(path("esc.png")) + first_link + second_link + snap(path("top.png")) + first_link + done);
     const Picture one = shot("one");
     EXPECT_TRUE(on_page(one, "Page one"));
     EXPECT_TRUE(page_buttons_enabled(one, true));

@@ -29,17 +29,17 @@ struct Dialog {
 
     bool open(uint16_t first_enabled = control_enabled) {
         if (!open_window(window, {20, 40, 400, 300}, window_light_grey)) return false;
-        button_rect(ok.rect, "Ok", 30, 270);                 // (30, 270, 62, 285)
+        button_rect(ok.rect, "Ok", 30, 270); // (30, 270, 62, 285)
         add_button(window, ok, "Ok", first_enabled);
-        button_rect(cancel.rect, "Cancel", 80, 270);         // (80, 270, 144, 285)
+        button_rect(cancel.rect, "Cancel", 80, 270); // (80, 270, 144, 285)
         add_button(window, cancel, "Cancel", control_enabled);
         add_icon_button(window, icon, 30, 50, arrow_up_icon, 0, nullptr, control_enabled, 0);
         add_text_box(window, text, 60, 60, 5, "tb", static_cast<uint16_t>(-1)); // (57, 57, 102, 70)
-        add_list(window, list, 120, 60, 8, 3, 2, 0, nullptr);        // (118, 58, 202, 92)
+        add_list(window, list, 120, 60, 8, 3, 2, 0, nullptr);                   // (118, 58, 202, 92)
         add_vscroll(window, bar, 220, 50, 100, 0, 10, 0, control_enabled);
         add_check_box(window, check, 30, 120, "On", 0, control_enabled); // (29, 119, 72, 130)
         add_edit_field(window, field, 60, 200, 7, field_text, nullptr, control_enabled);
-        return true;                                                  // frame (57, 197, 118, 210)
+        return true; // frame (57, 197, 118, 210)
     }
 };
 
@@ -55,21 +55,36 @@ TEST_F(HitTestTest, EachControlAddsItsBitsInsideItsHitRectangle) {
         uint16_t bits;
     };
     const Case cases[] = {
-        {5, 5, hit_menu_bar},       {300, 5, hit_menu_bar},  {300, 12, 0}, // above the window
-        {30, 270, kind_button},     {62, 285, 0},            {61, 284, kind_button}, // right/bottom excluded
-        {100, 275, kind_button},    {30, 50, kind_icon_button}, {45, 65, kind_icon_button},
-        {46, 66, 0},                {57, 57, kind_text_box}, {102, 60, 0},
-        {118, 58, kind_list},       {201, 91, kind_list},    {202, 60, 0},
-        {29, 119, kind_check_box},  {71, 125, kind_check_box}, {72, 125, 0},
-        {57, 197, kind_edit_field}, {117, 209, kind_edit_field}, {118, 205, 0},
-        {225, 55, kind_vscroll | hit_first_arrow},   {225, 140, kind_vscroll | hit_second_arrow},
-        {225, 70, kind_vscroll | hit_thumb},         {225, 100, kind_vscroll | hit_track_after},
-        {235, 100, 0},                               // the bar's right edge is excluded
-        {300, 250, 0},                               // inside the window, on no control
-        {10, 100, 0},                                // outside the window
+        {5, 5, hit_menu_bar},
+        {300, 5, hit_menu_bar},
+        {300, 12, 0}, // above the window
+        {30, 270, kind_button},
+        {62, 285, 0},
+        {61, 284, kind_button}, // right/bottom excluded
+        {100, 275, kind_button},
+        {30, 50, kind_icon_button},
+        {45, 65, kind_icon_button},
+        {46, 66, 0},
+        {57, 57, kind_text_box},
+        {102, 60, 0},
+        {118, 58, kind_list},
+        {201, 91, kind_list},
+        {202, 60, 0},
+        {29, 119, kind_check_box},
+        {71, 125, kind_check_box},
+        {72, 125, 0},
+        {57, 197, kind_edit_field},
+        {117, 209, kind_edit_field},
+        {118, 205, 0},
+        {225, 55, kind_vscroll | hit_first_arrow},
+        {225, 140, kind_vscroll | hit_second_arrow},
+        {225, 70, kind_vscroll | hit_thumb},
+        {225, 100, kind_vscroll | hit_track_after},
+        {235, 100, 0}, // the bar's right edge is excluded
+        {300, 250, 0}, // inside the window, on no control
+        {10, 100, 0},  // outside the window
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hit_test({c.x, c.y}, d.window), c.bits) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(hit_test({c.x, c.y}, d.window), c.bits) << c.x << "," << c.y;
     close_window(d.window);
 }
 

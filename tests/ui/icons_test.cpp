@@ -20,14 +20,22 @@ TEST_F(IconsTest, RenderingsColourEachPixelByItsBitAndPlace) {
         uint8_t colour;
     };
     const Case cases[] = {
-        {"plain set", icon_plain, 3, 4, black},        {"plain clear", icon_plain, 0, 0, white},
-        {"face set", icon_on_face, 3, 4, black},       {"face clear", icon_on_face, 7, 7, light_grey},
-        {"raised set", icon_raised, 3, 4, black},      {"raised corner", icon_raised, 7, 1, grey},
-        {"raised corner 2", icon_raised, 1, 7, grey},  {"raised lit", icon_raised, 0, 5, white},
-        {"raised lit 2", icon_raised, 6, 1, white},    {"raised shaded", icon_raised, 6, 3, grey},
-        {"raised shaded 2", icon_raised, 2, 7, grey},  {"raised middle", icon_raised, 5, 5, light_grey},
-        {"pressed set", icon_pressed, 3, 4, grey},     {"pressed corner", icon_pressed, 7, 1, white},
-        {"pressed lit", icon_pressed, 1, 1, dark_grey}, {"pressed shaded", icon_pressed, 7, 7, white},
+        {"plain set", icon_plain, 3, 4, black},
+        {"plain clear", icon_plain, 0, 0, white},
+        {"face set", icon_on_face, 3, 4, black},
+        {"face clear", icon_on_face, 7, 7, light_grey},
+        {"raised set", icon_raised, 3, 4, black},
+        {"raised corner", icon_raised, 7, 1, grey},
+        {"raised corner 2", icon_raised, 1, 7, grey},
+        {"raised lit", icon_raised, 0, 5, white},
+        {"raised lit 2", icon_raised, 6, 1, white},
+        {"raised shaded", icon_raised, 6, 3, grey},
+        {"raised shaded 2", icon_raised, 2, 7, grey},
+        {"raised middle", icon_raised, 5, 5, light_grey},
+        {"pressed set", icon_pressed, 3, 4, grey},
+        {"pressed corner", icon_pressed, 7, 1, white},
+        {"pressed lit", icon_pressed, 1, 1, dark_grey},
+        {"pressed shaded", icon_pressed, 7, 7, white},
         {"pressed middle", icon_pressed, 2, 2, light_grey},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ TEST_F(ListTest, RowsShowTheItemsFromTheFirstVisibleOne) {
 
 TEST_F(ListTest, AClickOnARowCopiesItsItemAndBelowTheLastItemNothingChanges) {
     // Row 1 (y 108 to 117 from the top at 98), then below the last item.
-    start("move 120 110\ndown\nsnap " + path("held.png") + "\nwait 2\nup\n"
+    start("move 120 110\ndown\nsnap " + path("held.png") +
+          "\nwait 2\nup\n"
           "move 120 125\ndown\nwait 2\nup\n"
           "move 120 80\ndown\nup\n");
     List list{};

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 struct Call {
     uint16_t index, buttons;
     bool operator==(const Call&) const = default;
@@ -79,12 +78,13 @@ TEST_F(MenuTest, TrackingChoosesOnlyWhatTheRulesAllow) {
         {"pull-down release on a separator", 1, {20, 4}, "drag 20 4 40 35", {}},
         {"pull-down grid cell with the right button", 1, {84, 4}, "drag 84 4 90 53 R", {{2, 2}}},
         {"pull-down grid position past the last entry", 1, {84, 4}, "drag 84 4 123 53", {}},
-        {"drop-down opening press chooses nothing", 2, {20, 4},
-         "drag 20 4 40 45\nwait 3\nclick 300 300", {}},
-        {"drop-down next press inside chooses", 2, {20, 4},
-         "click 20 4\nwait 3\nclick 40 15", {{0, 0}}},
-        {"drop-down press past the last cell keeps it open", 2, {84, 4},
-         "click 84 4\nclick 123 53\nwait 3\nclick 123 20 R", {{1, 2}}},
+        {"drop-down opening press chooses nothing", 2, {20, 4}, "drag 20 4 40 45\nwait 3\nclick 300 300", {}},
+        {"drop-down next press inside chooses", 2, {20, 4}, "click 20 4\nwait 3\nclick 40 15", {{0, 0}}},
+        {"drop-down press past the last cell keeps it open",
+         2,
+         {84, 4},
+         "click 84 4\nclick 123 53\nwait 3\nclick 123 20 R",
+         {{1, 2}}},
         {"drop-down disabled entry runs nothing", 2, {20, 4}, "click 20 4\nclick 40 25", {}},
     };
     for (const TrackCase& c : cases) {
@@ -121,7 +121,9 @@ TEST_F(MenuTest, AnOpenListShowsEnabledDisabledAndCheckedEntries) {
     ASSERT_EQ(open.width, screen_width);
     // A checked entry shows its marker at the left edge; enabled and
     // disabled texts start 8 pixels in, black and grey on white.
-    EXPECT_TRUE(crop(open, 16, 12, 16 + 8 * 6 - 1, 19) == text_picture("\xFB" "First", black, white));
+    EXPECT_TRUE(crop(open, 16, 12, 16 + 8 * 6 - 1, 19) == text_picture("\xFB"
+                                                                       "First",
+                                                                       black, white));
     EXPECT_TRUE(crop(open, 24, 22, 24 + 8 * 6 - 1, 29) == text_picture("Second", grey, white));
     EXPECT_TRUE(crop(open, 24, 42, 24 + 8 * 6 - 1, 49) == text_picture("Fourth", black, white));
     // The black frame one pixel outside the area.
@@ -157,8 +159,8 @@ TEST_F(MenuTest, ShortcutsRunEntriesWhateverTheirStateAndLeaveOrdinaryKeys) {
 
 TEST_F(MenuTest, MenuResourcesReplaceTextsAndCutOverlongOnes) {
     std::vector<uint8_t> record(21 + 22 * 2, 0);
-    const char title[] = " Bureau-and-more"; // 16 characters: cut to 12
-    std::memcpy(record.data() + 8, title, 13); // fills the field without a NUL
+    const char title[] = " Bureau-and-more";               // 16 characters: cut to 12
+    std::memcpy(record.data() + 8, title, 13);             // fills the field without a NUL
     std::memcpy(record.data() + 21, " Presse-papier", 14); // 14 characters, no NUL
     std::memcpy(record.data() + 43, " Ecran", 7);
     replace_menu_texts(0, record.data(), static_cast<uint16_t>(record.size()));

@@ -21,9 +21,9 @@ TEST_F(MessageBoxTest, ErrorCodesShowTheirMessages) {
         uint16_t code;
         const char* text;
     };
-    const Case cases[] = {{14, "Unknown error"},      {0xFFFF, "Unknown error"},
-                          {0x4003, "Unknown error"},  {0, "Ok"},
-                          {1, "Error opening file"},  {13, "Bad data"},
+    const Case cases[] = {{14, "Unknown error"},       {0xFFFF, "Unknown error"},
+                          {0x4003, "Unknown error"},   {0, "Ok"},
+                          {1, "Error opening file"},   {13, "Bad data"},
                           {0x4000, "Image too large"}, {0x4002, "Area too large"}};
     start();
     for (const Case& c : cases) {
@@ -49,11 +49,11 @@ TEST_F(MessageBoxTest, TheBoxLayout) {
     EXPECT_EQ(save_changes_prompt(message(msg_quitting)), answer_no);
     const Picture box = snapshot("box.png");
     ASSERT_EQ(box.width, screen_width);
-    EXPECT_EQ(box.at(47, 69), black);           // frame around (48, 70, 350, 145)
+    EXPECT_EQ(box.at(47, 69), black); // frame around (48, 70, 350, 145)
     EXPECT_EQ(box.at(351, 146), black);
-    EXPECT_EQ(box.at(355, 150), black);         // shadow
+    EXPECT_EQ(box.at(355, 150), black); // shadow
     EXPECT_EQ(box.at(200, 100), light_grey);
-    EXPECT_EQ(box.at(96, 78), grey);            // sunken panel
+    EXPECT_EQ(box.at(96, 78), grey); // sunken panel
     EXPECT_EQ(box.at(330, 114), white);
     EXPECT_EQ(box.at(96, 114), light_grey);
     // The emblem, raised: its lit edge and a shaded corner.
@@ -64,15 +64,16 @@ TEST_F(MessageBoxTest, TheBoxLayout) {
         const char* label;
         int left, right;
     };
-    for (const ButtonAt b : {ButtonAt{"Yes", 56, 96}, ButtonAt{"No", 104, 136},
-                             ButtonAt{"Cancel", 144, 208}}) {
+    for (const ButtonAt b :
+         {ButtonAt{"Yes", 56, 96}, ButtonAt{"No", 104, 136}, ButtonAt{"Cancel", 144, 208}}) {
         EXPECT_EQ(box.at(b.left + 1, 122), black) << b.label;
         EXPECT_EQ(box.at(b.right, 123), black) << b.label;
         EXPECT_EQ(box.at(b.right + 1, 123), light_grey) << b.label;
         EXPECT_EQ(box.at(b.left + 1, 137), black) << b.label;
         const int n = static_cast<int>(std::strlen(b.label));
         EXPECT_TRUE(crop(box, b.left + 8, 126, b.left + 8 + 8 * n - 1, 133) ==
-                    text_picture(b.label, white, grey)) << b.label;
+                    text_picture(b.label, white, grey))
+            << b.label;
     }
     const struct {
         const char* text;
@@ -80,7 +81,8 @@ TEST_F(MessageBoxTest, TheBoxLayout) {
     } lines[] = {{"Do you want to save the", 82}, {"changes to this picture", 92}, {"before quitting?", 102}};
     for (const auto& l : lines)
         EXPECT_TRUE(crop(box, 104, l.y, 104 + 8 * static_cast<int>(std::strlen(l.text)) - 1, l.y + 7) ==
-                    text_picture(l.text, black, light_grey)) << l.text;
+                    text_picture(l.text, black, light_grey))
+            << l.text;
 }
 
 TEST_F(MessageBoxTest, KeysAndClicksChooseTheAnswer) {
@@ -128,9 +130,9 @@ TEST_F(MessageBoxTest, TheTableHoldsTheBuiltInTextsAndTakesReplacements) {
         uint16_t slot;
         const char* text;
     };
-    for (const Slot s : {Slot{0, "Ok"}, Slot{20, "This application has been damaged."},
-                         Slot{34, "before %s?"}, Slot{68, "Empty gallery        "},
-                         Slot{112, "Hit Esc to abort"}, Slot{118, "Maxtrix size"}})
+    for (const Slot s :
+         {Slot{0, "Ok"}, Slot{20, "This application has been damaged."}, Slot{34, "before %s?"},
+          Slot{68, "Empty gallery        "}, Slot{112, "Hit Esc to abort"}, Slot{118, "Maxtrix size"}})
         EXPECT_STREQ(message(s.slot), s.text);
     for (uint16_t slot = 0; slot < message_count; ++slot) EXPECT_LT(std::strlen(message(slot)), 42u);
     EXPECT_STREQ(message(message_count), "");

@@ -25,8 +25,10 @@ TEST_F(ProgressTest, TheBoxShowsItsTextsAndTheBarsFrame) {
     const Picture s = screen();
     EXPECT_EQ(s.at(left - 1, top - 1), black);
     EXPECT_EQ(s.at(left + 190 + 1, top + 82 + 1), black);
-    EXPECT_TRUE(crop(s, left + 8, top + 10, left + 8 + 55, top + 17) == text_picture("Wait...", black, light_grey));
-    EXPECT_TRUE(crop(s, left + 8, top + 26, left + 8 + 87, top + 33) == text_picture("Printing...", black, light_grey));
+    EXPECT_TRUE(crop(s, left + 8, top + 10, left + 8 + 55, top + 17) ==
+                text_picture("Wait...", black, light_grey));
+    EXPECT_TRUE(crop(s, left + 8, top + 26, left + 8 + 87, top + 33) ==
+                text_picture("Printing...", black, light_grey));
     EXPECT_TRUE(crop(s, left + 8, top + 58, left + 8 + 127, top + 65) ==
                 text_picture("Hit Esc to abort", black, light_grey));
     EXPECT_EQ(s.at(left + 7, top + 37), grey);
@@ -49,7 +51,7 @@ TEST_F(ProgressTest, TheBarGrowsToTwentyBlocksAndNeverShrinks) {
         uint32_t done, total;
         int shown;
     };
-    const Step steps[] = {{0, 100, 0}, {10, 100, 2}, {50, 100, 10}, {20, 100, 10}, // shorter: stays
+    const Step steps[] = {{0, 100, 0},   {10, 100, 2},   {50, 100, 10},      {20, 100, 10}, // shorter: stays
                           {99, 100, 20}, {100, 100, 20}, {70000, 70000, 20}, {5, 0, 20}};
     for (const Step& st : steps) {
         progress_update(box, st.done, st.total);

@@ -37,9 +37,15 @@ TEST_F(ScrollBarTest, TheValuePlacesTheThumb) {
         int16_t top;
     };
     const Case cases[] = {
-        {10, 0, 0, 0, 66},   {10, 9, 0, 9, 119},    {10, 5, 0, 5, 66 + 26},
-        {10, 12, 0, 9, 119}, {10, 3, -8, 0, 66},    {10, 8, 8, 9, 119},
-        {1, 0, 1, 0, 66},    {0, 0, 0, 0, 66},      {30000, 15000, 0, 15000, 66 + 26},
+        {10, 0, 0, 0, 66},
+        {10, 9, 0, 9, 119},
+        {10, 5, 0, 5, 66 + 26},
+        {10, 12, 0, 9, 119},
+        {10, 3, -8, 0, 66},
+        {10, 8, 8, 9, 119},
+        {1, 0, 1, 0, 66},
+        {0, 0, 0, 0, 66},
+        {30000, 15000, 0, 15000, 66 + 26},
         {30000, 29998, 0, 29998, 66 + 51},
     };
     for (const Case& c : cases) {
@@ -62,11 +68,16 @@ TEST_F(ScrollBarTest, TheRectanglesOfBothDirections) {
         Rect actual, expected;
     };
     const Case cases[] = {
-        {"v bar", v.bar, {300, 50, 315, 150}},         {"v first", v.first_arrow, {300, 50, 315, 65}},
-        {"v second", v.second_arrow, {300, 135, 315, 150}}, {"v track", v.track, {300, 65, 315, 135}},
-        {"v thumb", v.thumb, {300, 92, 315, 108}},     {"h bar", h.bar, {100, 300, 300, 315}},
-        {"h first", h.first_arrow, {100, 300, 115, 315}}, {"h second", h.second_arrow, {285, 300, 300, 315}},
-        {"h track", h.track, {115, 300, 285, 315}},    {"h thumb", h.thumb, {116 + 76, 300, 208, 315}},
+        {"v bar", v.bar, {300, 50, 315, 150}},
+        {"v first", v.first_arrow, {300, 50, 315, 65}},
+        {"v second", v.second_arrow, {300, 135, 315, 150}},
+        {"v track", v.track, {300, 65, 315, 135}},
+        {"v thumb", v.thumb, {300, 92, 315, 108}},
+        {"h bar", h.bar, {100, 300, 300, 315}},
+        {"h first", h.first_arrow, {100, 300, 115, 315}},
+        {"h second", h.second_arrow, {285, 300, 300, 315}},
+        {"h track", h.track, {115, 300, 285, 315}},
+        {"h thumb", h.thumb, {116 + 76, 300, 208, 315}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.actual.left, c.expected.left) << c.name;
@@ -79,8 +90,10 @@ TEST_F(ScrollBarTest, TheRectanglesOfBothDirections) {
     const struct {
         const uint8_t* icon;
         int x, y;
-    } arrows[] = {{arrow_up_icon, 300, 50}, {arrow_down_icon, 300, 135},
-                  {arrow_left_icon, 100, 300}, {arrow_right_icon, 285, 300}};
+    } arrows[] = {{arrow_up_icon, 300, 50},
+                  {arrow_down_icon, 300, 135},
+                  {arrow_left_icon, 100, 300},
+                  {arrow_right_icon, 285, 300}};
     for (const auto& a : arrows) {
         uint8_t* image = icon_raised(a.icon);
         for (int r = 0; r < 16; ++r)
@@ -111,14 +124,15 @@ TEST_F(ScrollBarTest, HoldingTheDownArrowStopsOneShortThenReadsTheMaximumFromThe
     EXPECT_GE(elapsed, std::chrono::milliseconds(250 + 7 * 25));
     const Picture s = screen();
     expect_thumb_drawn_at(s, 119);
-    EXPECT_EQ(s.at(307, 70), grey); // erased where it was
+    EXPECT_EQ(s.at(307, 70), grey);                                              // erased where it was
     EXPECT_TRUE(crop(s, 300, 135, 315, 150) == crop(drawn, 300, 135, 315, 150)); // arrow restored
 }
 
 TEST_F(ScrollBarTest, ArrowsStepWhileHeldInsideAndStopAtTheMinimum) {
-    start("move 307 140\ndown\nwait 2\nup\nwait 1\n"               // three steps
-          "move 307 140\ndown\nmove 307 100\nwait 3\nup\nwait 1\n" // one, then off the arrow
-          "move 307 55\ndown\nwait 20\nup\n");                      // up to the minimum
+    start(
+        "move 307 140\ndown\nwait 2\nup\nwait 1\n"               // three steps
+        "move 307 140\ndown\nmove 307 100\nwait 3\nup\nwait 1\n" // one, then off the arrow
+        "move 307 55\ndown\nwait 20\nup\n");                     // up to the minimum
     ScrollBar bar{};
     add_test_bar(bar, 10, 0);
     polls(2);
@@ -143,8 +157,8 @@ TEST_F(ScrollBarTest, TheTrackPagesByEight) {
         uint16_t part;
         int16_t value;
     };
-    const Case cases[] = {{hit_track_after, 8}, {hit_track_before, 0}, {hit_track_after, 8},
-                          {hit_track_after, 10}};
+    const Case cases[] = {
+        {hit_track_after, 8}, {hit_track_before, 0}, {hit_track_after, 8}, {hit_track_after, 10}};
     for (const Case& c : cases) {
         polls(1);
         track_scroll_bar(bar, kind_vscroll | c.part);
@@ -154,10 +168,11 @@ TEST_F(ScrollBarTest, TheTrackPagesByEight) {
 
 TEST_F(ScrollBarTest, DraggingTheThumbSetsTheValueFromItsPlace) {
     // The wait after each drag is the poll that sees the button released.
-    start("drag 307 70 307 100 1\nwait 1\n"   // 30 down
-          "drag 307 100 307 123 1\nwait 1\n"  // to the end of the track
-          "drag 307 125 307 160 1\nwait 1\n"  // off the track: stays
-          "drag 307 125 307 76 1\nwait 1\n"); // back to the start
+    start(
+        "drag 307 70 307 100 1\nwait 1\n"   // 30 down
+        "drag 307 100 307 123 1\nwait 1\n"  // to the end of the track
+        "drag 307 125 307 160 1\nwait 1\n"  // off the track: stays
+        "drag 307 125 307 76 1\nwait 1\n"); // back to the start
     ScrollBar bar{};
     add_test_bar(bar, 10, 0);
     struct Case {
@@ -178,8 +193,9 @@ TEST_F(ScrollBarTest, DraggingTheThumbSetsTheValueFromItsPlace) {
 // The thumb's dark-grey edge lies on the bar's frame; wherever the dragged
 // thumb has been, the frame is black again once it has moved on.
 TEST_F(ScrollBarTest, ADraggedThumbLeavesTheFrameWhole) {
-    start("drag 307 70 307 123 1\nwait 1\n"  // to the end of the track
-          "drag 307 125 307 76 1\nwait 1\n"); // back to the start
+    start(
+        "drag 307 70 307 123 1\nwait 1\n"   // to the end of the track
+        "drag 307 125 307 76 1\nwait 1\n"); // back to the start
     ScrollBar bar{};
     add_test_bar(bar, 10, 0);
     for (int drag = 0; drag < 2; ++drag) {
@@ -199,7 +215,7 @@ TEST_F(ScrollBarTest, ADisabledBarHasNoThumbAndIsNeverFound) {
     ScrollBar bar{};
     add_test_bar(bar, 10, 5, control_shown_disabled);
     const Picture drawn = screen();
-    EXPECT_EQ(drawn.at(301, 93), grey); // no thumb's light edge
+    EXPECT_EQ(drawn.at(301, 93), grey);  // no thumb's light edge
     EXPECT_EQ(drawn.at(300, 92), black); // the bar's frame only
     EXPECT_EQ(hit_test({307, 120}, desktop_window), kind_vscroll | hit_track_after);
     EXPECT_EQ(find_scroll_bar({307, 120}, desktop_window), nullptr);

@@ -21,7 +21,8 @@ void UiTest::SetUp() {
     // a subfolder and leave its parent behind at the tear-down.
     std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(test_name.begin(), test_name.end(), '/', '_');
-    dir = std::filesystem::temp_directory_path() / ("kstv-ui-" + std::to_string(::getpid()) + "-" + test_name);
+    dir =
+        std::filesystem::temp_directory_path() / ("kstv-ui-" + std::to_string(::getpid()) + "-" + test_name);
     std::filesystem::create_directories(dir);
     ::setenv("KSTV_LOG", path("log").c_str(), 1);
     // A loop that never ends runs out of script and ends the test program.

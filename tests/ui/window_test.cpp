@@ -42,13 +42,13 @@ TEST_F(WindowTest, OpeningDrawsFrameBackgroundAndShadowAndClosingRestoresEveryBy
             int colour; // -1: as before
         };
         const Pixel pixels[] = {
-            {99, 119, black},   {301, 201, black},  {200, 119, black}, {99, 160, black}, // frame
-            {100, 120, c.background}, {300, 200, c.background},
-            {302, 124, black},  {305, 124, black},  {305, 202, black}, // right shadow
-            {302, 123, -1},     {306, 150, -1},                       // above it, beyond it
-            {105, 202, black},  {105, 205, black},  {305, 205, black}, // bottom shadow
-            {104, 202, -1},     {104, 205, -1},     {200, 206, -1},
-            {98, 150, -1},      {200, 118, -1},
+            {99, 119, black},         {301, 201, black},        {200, 119, black}, {99, 160, black}, // frame
+            {100, 120, c.background}, {300, 200, c.background}, {302, 124, black}, {305, 124, black},
+            {305, 202, black},                                                     // right shadow
+            {302, 123, -1},           {306, 150, -1},                              // above it, beyond it
+            {105, 202, black},        {105, 205, black},        {305, 205, black}, // bottom shadow
+            {104, 202, -1},           {104, 205, -1},           {200, 206, -1},    {98, 150, -1},
+            {200, 118, -1},
         };
         for (const Pixel& p : pixels) {
             const int expected = p.colour < 0 ? before.at(p.x, p.y) : p.colour;

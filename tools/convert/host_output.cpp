@@ -62,6 +62,4 @@ uint16_t output_commit(const HostOutput& output) {
     return result;
 }
 
-void output_discard(const HostOutput& output) {
-    std::remove(output.scratch_host.c_str());
-}
+void output_discard(const HostOutput& output) { std::remove(output.scratch_host.c_str()); }

@@ -22,8 +22,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: kstvconv [-r FILE.RES] [--colours N [--no-dither]] IN OUT\n"
-                         "       kstvconv [-r FILE.RES] -i IN\n");
+    std::fprintf(stderr,
+                 "usage: kstvconv [-r FILE.RES] [--colours N [--no-dither]] IN OUT\n"
+                 "       kstvconv [-r FILE.RES] -i IN\n");
     return 2;
 }
 
@@ -37,8 +38,7 @@ std::string default_resources() {
 bool existing_to_dos(const std::string& host, std::string* dos, std::string* error) {
     std::error_code failure;
     const std::string absolute = std::filesystem::absolute(host, failure).string();
-    if (!failure && std::filesystem::is_regular_file(absolute, failure) &&
-        dos_path_from_host(absolute, dos))
+    if (!failure && std::filesystem::is_regular_file(absolute, failure) && dos_path_from_host(absolute, dos))
         return true;
     *error = host + ": no such file on a DOS drive";
     return false;
@@ -55,8 +55,7 @@ bool check_format(const std::string& host, const char* use, std::string* error) 
     if (converter_has_format(host)) return true;
     const std::string extension = std::filesystem::path(host).extension().string();
     *error = host + ": no module " + use + " " +
-             (extension.empty() ? std::string("files without an extension")
-                                : "the extension " + extension) +
+             (extension.empty() ? std::string("files without an extension") : "the extension " + extension) +
              " (modules: " + converter_extensions() + ")";
     return false;
 }
@@ -80,8 +79,8 @@ int main(int argc, char** argv) {
     if (!existing_to_dos(in_host, &in, &error)) return fail(error);
     if (!converter_open_resources(resources, &error)) return fail(error);
     HostOutput out{};
-    const bool formats = check_format(in_host, "reads", &error) &&
-                         (describe || check_format(args[1], "writes", &error));
+    const bool formats =
+        check_format(in_host, "reads", &error) && (describe || check_format(args[1], "writes", &error));
     if (!formats || (!describe && !output_reserve(args[1], &out, &error))) {
         converter_close_resources();
         return fail(error);
@@ -91,8 +90,10 @@ int main(int argc, char** argv) {
     if (!describe && result.error == PICTURE_ERROR_TOO_MANY_COLOURS && truecolour.colours != 0)
         result = {convert_truecolour(in_host, out.dos_path, truecolour, &summary), true};
     converter_close_resources();
-    if (!describe && result.error == 0) result = {output_commit(out), true};
-    else if (!describe) output_discard(out);
+    if (!describe && result.error == 0)
+        result = {output_commit(out), true};
+    else if (!describe)
+        output_discard(out);
     if (result.error != 0)
         return fail((result.saving ? args[1] : in_host) + ": " + message(error_slot(result.error)));
     if (describe) std::printf("%s: %s\n", in_host.c_str(), summary.c_str());

@@ -61,7 +61,8 @@ bool take_truecolour_options(std::vector<std::string>* args, TruecolourRequest* 
         } else if (arg == "--colours" && i + 1 < args->size()) {
             unsigned colours = 0;
             char rest = 0;
-            if (std::sscanf((*args)[i + 1].c_str(), "%u%c", &colours, &rest) != 1 || colours < 2 || colours > 256)
+            if (std::sscanf((*args)[i + 1].c_str(), "%u%c", &colours, &rest) != 1 || colours < 2 ||
+                colours > 256)
                 return false;
             request->colours = colours;
             args->erase(args->begin() + static_cast<long>(i), args->begin() + static_cast<long>(i) + 2);
@@ -96,7 +97,8 @@ uint16_t convert_truecolour(const std::string& in_host, const std::string& out,
     }
     set_creator_text(info.creator);
     char text[64];
-    std::snprintf(text, sizeof text, "%u x %u, truecolour to %u colours", info.width, info.height, 1u << depth);
+    std::snprintf(text, sizeof text, "%u x %u, truecolour to %u colours", info.width, info.height,
+                  1u << depth);
     *summary = text;
     if (out.empty()) return PICTURE_OK;
     IndexedRows rows{&pixels, image.width, image.height};

@@ -15,7 +15,8 @@ enum class Kind { none, png, tiff, bmp };
 
 Kind kind_of(const std::vector<uint8_t>& start) {
     if (start.size() >= 8 && std::memcmp(start.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return Kind::png;
-    if (start.size() >= 4 && (std::memcmp(start.data(), "II*\0", 4) == 0 || std::memcmp(start.data(), "MM\0*", 4) == 0))
+    if (start.size() >= 4 &&
+        (std::memcmp(start.data(), "II*\0", 4) == 0 || std::memcmp(start.data(), "MM\0*", 4) == 0))
         return Kind::tiff;
     if (start.size() >= 2 && start[0] == 'B' && start[1] == 'M') return Kind::bmp;
     return Kind::none;
@@ -54,8 +55,8 @@ bool read_tiff(const std::string& path, TruecolourImage* image) {
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     std::vector<uint32_t> raster(size_t{width} * height);
-    const bool read = !raster.empty() &&
-                      TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) == 1;
+    const bool read = !raster.empty() && TIFFReadRGBAImageOriented(tiff, width, height, raster.data(),
+                                                                   ORIENTATION_TOPLEFT, 0) == 1;
     TIFFClose(tiff);
     if (!read) return false;
     image->width = width;
@@ -104,14 +105,20 @@ bool read_bmp(const std::string& path, TruecolourImage* image) {
 
 } // namespace
 
-bool truecolour_readable(const std::string& host_path) { return kind_of(file_bytes(host_path, 8)) != Kind::none; }
+bool truecolour_readable(const std::string& host_path) {
+    return kind_of(file_bytes(host_path, 8)) != Kind::none;
+}
 
 bool read_truecolour(const std::string& host_path, TruecolourImage* image) {
     switch (kind_of(file_bytes(host_path, 8))) {
-    case Kind::png: return read_png(host_path, image);
-    case Kind::tiff: return read_tiff(host_path, image);
-    case Kind::bmp: return read_bmp(host_path, image);
-    case Kind::none: break;
+    case Kind::png:
+        return read_png(host_path, image);
+    case Kind::tiff:
+        return read_tiff(host_path, image);
+    case Kind::bmp:
+        return read_bmp(host_path, image);
+    case Kind::none:
+        break;
     }
     return false;
 }

@@ -38,13 +38,14 @@ Glyph cut_glyph(const FT_GlyphSlot slot, int ascender, int height) {
         const unsigned char* row = bitmap.buffer + static_cast<long>(j) * bitmap.pitch;
         for (unsigned i = 0; i < bitmap.width; ++i)
             if ((row[i / 8] & (0x80 >> (i % 8))) != 0)
-                glyph.cell[static_cast<size_t>(y)][static_cast<size_t>(ink_left - left + static_cast<int>(i))] = true;
+                glyph.cell[static_cast<size_t>(y)]
+                          [static_cast<size_t>(ink_left - left + static_cast<int>(i))] = true;
     }
     return glyph;
 }
 
-bool render_glyphs(FT_Face face, const FontRequest& request, std::vector<Glyph>* glyphs,
-                   int* height, std::string* error) {
+bool render_glyphs(FT_Face face, const FontRequest& request, std::vector<Glyph>* glyphs, int* height,
+                   std::string* error) {
     if (FT_Set_Pixel_Sizes(face, 0, request.pixel_size) != 0) {
         *error = "the face has no size " + std::to_string(request.pixel_size);
         return false;
@@ -100,7 +101,8 @@ bool assemble(const FontRequest& request, const std::vector<Glyph>& glyphs, int 
             for (size_t x = 0; x < glyph.cell[y].size(); ++x)
                 if (glyph.cell[y][x]) {
                     const uint32_t bit = offset + static_cast<uint32_t>(x);
-                    (*font)[font_header_size + y * row_bytes + bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+                    (*font)[font_header_size + y * row_bytes + bit / 8] |=
+                        static_cast<uint8_t>(0x80 >> (bit % 8));
                 }
         offset += static_cast<uint32_t>(glyph.width);
     }

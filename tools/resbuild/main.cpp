@@ -42,8 +42,8 @@ int build(const std::string& out, const std::string& manifest_path) {
         if (!res_append(handle, entry.type, entry.id, static_cast<uint16_t>(entry.data.size()),
                         entry.data.data())) {
             res_close(handle);
-            return fail("cannot write " + std::string(entry.type, 4) + " " +
-                        std::to_string(entry.id) + " to " + out);
+            return fail("cannot write " + std::string(entry.type, 4) + " " + std::to_string(entry.id) +
+                        " to " + out);
         }
     }
     res_close(handle);
@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
     if (command == "build" && argc == 4) return build(argv[2], argv[3]);
     if (command == "list" && argc == 3) return list(argv[2]);
     if (command == "extract" && argc == 6) return extract(argv[2], argv[3], argv[4], argv[5]);
-    std::fprintf(stderr, "usage: resbuild build OUT.RES MANIFEST\n"
-                         "       resbuild list FILE.RES\n"
-                         "       resbuild extract FILE.RES TYPE ID OUT\n");
+    std::fprintf(stderr,
+                 "usage: resbuild build OUT.RES MANIFEST\n"
+                 "       resbuild list FILE.RES\n"
+                 "       resbuild extract FILE.RES TYPE ID OUT\n");
     return 2;
 }

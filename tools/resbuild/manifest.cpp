@@ -61,12 +61,22 @@ bool parse_text(const std::string& quoted, std::vector<unsigned char>* out) {
         if (i + 2 >= quoted.size()) return false;
         c = quoted[++i];
         switch (c) {
-        case 'n': out->push_back('\n'); break;
-        case 'r': out->push_back('\r'); break;
-        case 't': out->push_back('\t'); break;
-        case '0': out->push_back(0); break;
+        case 'n':
+            out->push_back('\n');
+            break;
+        case 'r':
+            out->push_back('\r');
+            break;
+        case 't':
+            out->push_back('\t');
+            break;
+        case '0':
+            out->push_back(0);
+            break;
         case '\\':
-        case '"': out->push_back(static_cast<unsigned char>(c)); break;
+        case '"':
+            out->push_back(static_cast<unsigned char>(c));
+            break;
         case 'x': {
             if (i + 3 >= quoted.size()) return false;
             const int high = hex_digit(quoted[i + 1]);
@@ -76,7 +86,8 @@ bool parse_text(const std::string& quoted, std::vector<unsigned char>* out) {
             i += 2;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return true;
@@ -101,8 +112,8 @@ bool read_file(const std::string& path, std::vector<unsigned char>* out) {
 }
 
 // Appends one source's bytes; false with a reason on a bad source.
-bool add_source(const std::string& source, const std::string& base_dir,
-                std::vector<unsigned char>* data, std::string* reason) {
+bool add_source(const std::string& source, const std::string& base_dir, std::vector<unsigned char>* data,
+                std::string* reason) {
     const size_t colon = source.find(':');
     if (colon == std::string::npos) {
         *reason = "source without a kind: " + source;
@@ -182,8 +193,7 @@ bool manifest_parse(const std::string& text, const std::string& base_dir, Manife
         seal_part(entry);
         if (entry.data.size() > 65535) {
             *error = where + std::string(entry.type, 4) + " " + std::to_string(entry.id) + " holds " +
-                     std::to_string(entry.data.size()) +
-                     " bytes; a resource entry holds at most 65535";
+                     std::to_string(entry.data.size()) + " bytes; a resource entry holds at most 65535";
             return false;
         }
         manifest->entries.push_back(std::move(entry));

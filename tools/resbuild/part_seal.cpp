@@ -38,8 +38,7 @@ void seal_part(ManifestEntry& entry) {
             std::memcmp(entry.data.data(), layout.signature, signature_size) != 0)
             return;
         unsigned char* header = entry.data.data() + signature_size;
-        std::vector<unsigned char> object(header + layout.header_size,
-                                          entry.data.data() + entry.data.size());
+        std::vector<unsigned char> object(header + layout.header_size, entry.data.data() + entry.data.size());
         if (layout.kind == kstv_part_format_module) scramble_format_object(object.data(), object.size());
         part_digest_store(layout.kind, header, layout.header_size, object.data(),
                           static_cast<uint32_t>(object.size()));

@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
     if (!dos_path_from_host(folder, &resource_path)) return fail(folder + " is on no DOS drive");
     if (resource_path.back() != '\\') resource_path += '\\';
     if (resource_path.size() >= sizeof(ConfigBlock::resource_path)) {
-        std::printf("set_resource_path: the DOS form of %s has %zu characters, more than the "
-                    "%zu that the program holds; its resource path is K:\\ instead, so run it "
-                    "with KSTV_DRIVE_K=%s (make run does)\n",
-                    folder.c_str(), resource_path.size(), sizeof(ConfigBlock::resource_path) - 1,
-                    folder.c_str());
+        std::printf(
+            "set_resource_path: the DOS form of %s has %zu characters, more than the "
+            "%zu that the program holds; its resource path is K:\\ instead, so run it "
+            "with KSTV_DRIVE_K=%s (make run does)\n",
+            folder.c_str(), resource_path.size(), sizeof(ConfigBlock::resource_path) - 1, folder.c_str());
         resource_path = "K:\\";
     }
 

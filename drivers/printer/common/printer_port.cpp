@@ -1,6 +1,5 @@
 #include "drivers/printer/common/printer_port.h"
 
-
 namespace {
 
 constexpr uint8_t status_not_busy = 0x80;
@@ -21,10 +20,8 @@ bool wait_until_ready(PrinterPort* port) {
 
 // One wait for the printer a block; hosts without the block call print
 // the block a byte at a time.
-uint8_t write_block(const KstvHostServices* host, uint8_t port, const uint8_t* bytes,
-                    uint16_t count) {
-    if (KSTV_HOST_HAS(host, printer_write_block))
-        return host->printer_write_block(port, bytes, count);
+uint8_t write_block(const KstvHostServices* host, uint8_t port, const uint8_t* bytes, uint16_t count) {
+    if (KSTV_HOST_HAS(host, printer_write_block)) return host->printer_write_block(port, bytes, count);
     uint8_t status = 0;
     for (uint16_t i = 0; i < count && (status & status_failure) == 0; ++i)
         status = host->printer_write(port, bytes[i]);

@@ -46,8 +46,7 @@ void escp_band(const ByteSink& sink, const EscpMode& mode, const uint8_t* band, 
                uint16_t bytes_per_row) {
     uint16_t columns = width < mode.max_columns ? width : mode.max_columns;
     if (columns > escp_widest_line) columns = escp_widest_line;
-    while (columns > 0 && blank_column(band, bytes_per_row, static_cast<uint16_t>(columns - 1)))
-        --columns;
+    while (columns > 0 && blank_column(band, bytes_per_row, static_cast<uint16_t>(columns - 1))) --columns;
     if (columns > 0) {
         // The whole line goes to the sink as one block.
         uint8_t line[5 + 3 * escp_widest_line];

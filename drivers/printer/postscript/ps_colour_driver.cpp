@@ -18,12 +18,11 @@ Job job{};
 
 ByteSink sink() { return printer_port_sink(&job.port); }
 
-void begin_job(uint16_t width, uint16_t height, uint16_t bytes_per_row, const KstvPrinterJobSettings* settings,
-               const char*, uint16_t depth, uint16_t mode) {
+void begin_job(uint16_t width, uint16_t height, uint16_t bytes_per_row,
+               const KstvPrinterJobSettings* settings, const char*, uint16_t depth, uint16_t mode) {
     const bool rgb = depth != 1;
     job = {printer_port_open(host_table, settings), rgb ? 3u * bytes_per_row : bytes_per_row, height};
-    ps_colour_begin(sink(), width, height, ps_colour_dpi[mode < ps_colour_mode_count ? mode : 0],
-                    rgb);
+    ps_colour_begin(sink(), width, height, ps_colour_dpi[mode < ps_colour_mode_count ? mode : 0], rgb);
 }
 
 void output_band(const uint8_t* row) {
@@ -41,10 +40,10 @@ void end_job() {}
 
 } // namespace
 
-extern "C" KSTV_PART_EXPORT const KstvPartExports*
-kstv_part_bind(const KstvHostServices* host, void* header, uint32_t header_size) {
-    const KstvPartExports* exports = printer_driver_exports(
-        {begin_job, output_band, end_job, finish_job}, header, header_size, 1, KSTV_PRINTER_OUTPUT_RGB);
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host, void* header,
+                                                                  uint32_t header_size) {
+    const KstvPartExports* exports = printer_driver_exports({begin_job, output_band, end_job, finish_job},
+                                                            header, header_size, 1, KSTV_PRINTER_OUTPUT_RGB);
     if (exports != nullptr) host_table = host;
     return exports;
 }

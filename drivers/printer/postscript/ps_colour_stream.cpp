@@ -38,8 +38,7 @@ void hex_line(const ByteSink& sink, const uint8_t* row, uint32_t bytes) {
 
 const uint16_t ps_colour_dpi[ps_colour_mode_count] = {75, 150, 300};
 
-void ps_colour_begin(const ByteSink& sink, uint16_t width, uint16_t height, uint16_t dpi,
-                     bool rgb) {
+void ps_colour_begin(const ByteSink& sink, uint16_t width, uint16_t height, uint16_t dpi, bool rgb) {
     const double wide = width * points_per_inch / dpi;
     const double high = height * points_per_inch / dpi;
     // The string that each read fills: a row, or a third of an RGB row too
@@ -52,14 +51,12 @@ void ps_colour_begin(const ByteSink& sink, uint16_t width, uint16_t height, uint
                   "%%%%Page: 1 1\ngsave\n%.3f %.3f translate\n%.3f %.3f scale\n"
                   "/row %u string def\n%u %u %u [%u 0 0 -%u 0 %u]\n"
                   "{currentfile row readhexstring pop} %s\n",
-                  page_left, page_top - high, wide, high, read_bytes, width, height, rgb ? 8u : 1u,
-                  width, height, height, rgb ? "false 3 colorimage" : "image");
+                  page_left, page_top - high, wide, high, read_bytes, width, height, rgb ? 8u : 1u, width,
+                  height, height, rgb ? "false 3 colorimage" : "image");
     sink_text(sink, text);
 }
 
-void ps_colour_row(const ByteSink& sink, const uint8_t* row, uint32_t bytes) {
-    hex_line(sink, row, bytes);
-}
+void ps_colour_row(const ByteSink& sink, const uint8_t* row, uint32_t bytes) { hex_line(sink, row, bytes); }
 
 void ps_colour_end(const ByteSink& sink, uint32_t missing_rows, uint32_t row_bytes) {
     for (uint32_t y = 0; y < missing_rows; ++y) hex_line(sink, nullptr, row_bytes);

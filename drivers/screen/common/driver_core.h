@@ -41,5 +41,5 @@ DriverCore& driver_core();
 // Checks the header (size, entry count, a screen of 16 x 16 to 4096 x 4096
 // pixels), makes the framebuffer, fills bit_masks and returns the exports;
 // null when the header does not fit or there is no memory.
-const KstvPartExports* driver_bind(const KstvHostServices* host, void* header,
-                                   uint32_t header_size, const DriverHooks& hooks);
+const KstvPartExports* driver_bind(const KstvHostServices* host, void* header, uint32_t header_size,
+                                   const DriverHooks& hooks);

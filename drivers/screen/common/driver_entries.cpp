@@ -114,9 +114,7 @@ void put_row(int16_t x, int16_t y, uint16_t count, const uint8_t* pixels) {
     touched();
 }
 
-void get_row(int16_t x, int16_t y, uint16_t count, uint8_t* pixels) {
-    fb_get_row(fb(), x, y, count, pixels);
-}
+void get_row(int16_t x, int16_t y, uint16_t count, uint8_t* pixels) { fb_get_row(fb(), x, y, count, pixels); }
 
 void draw_text(int16_t x, int16_t y, uint16_t fg, uint16_t bg, const char* text) {
     fb_draw_text(fb(), x, y, colour_byte(fg), colour_byte(bg), text);
@@ -173,17 +171,21 @@ void set_title(const char* title) {
     if (hooks.set_title != nullptr && title != nullptr) hooks.set_title(title);
 }
 
-template <typename F> KstvEntry entry(F f) { return reinterpret_cast<KstvEntry>(f); }
+template <typename F>
+KstvEntry entry(F f) {
+    return reinterpret_cast<KstvEntry>(f);
+}
 
 const KstvEntry entries[KSTV_SCREEN_DRIVER_EXPORTED_ENTRIES] = {
-    entry(open_screen), entry(close_screen), entry(clear_screen), entry(set_white), entry(set_black),
-    entry(set_grey), entry(set_light_grey), entry(set_dark_grey), entry(set_extra_colour),
-    entry(set_palette), entry(set_palette_entry), entry(get_image), entry(put_image),
-    entry(get_pixel), entry(put_pixel), entry(frame_rect), entry(fill_rect), entry(unused_17),
-    entry(invert_rect), entry(xor_frame), entry(draw_line), entry(xor_line), entry(put_row),
-    entry(get_row), entry(draw_text), entry(show_pointer), entry(hide_pointer),
-    entry(poll_mouse), entry(get_pointer), entry(get_buttons), entry(set_pointer),
-    entry(set_pointer_shape), entry(store_view), entry(show_view), entry(set_title),
+    entry(open_screen),      entry(close_screen), entry(clear_screen),      entry(set_white),
+    entry(set_black),        entry(set_grey),     entry(set_light_grey),    entry(set_dark_grey),
+    entry(set_extra_colour), entry(set_palette),  entry(set_palette_entry), entry(get_image),
+    entry(put_image),        entry(get_pixel),    entry(put_pixel),         entry(frame_rect),
+    entry(fill_rect),        entry(unused_17),    entry(invert_rect),       entry(xor_frame),
+    entry(draw_line),        entry(xor_line),     entry(put_row),           entry(get_row),
+    entry(draw_text),        entry(show_pointer), entry(hide_pointer),      entry(poll_mouse),
+    entry(get_pointer),      entry(get_buttons),  entry(set_pointer),       entry(set_pointer_shape),
+    entry(store_view),       entry(show_view),    entry(set_title),
 };
 
 const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_screen_driver,
@@ -193,8 +195,8 @@ const KstvPartExports exports = {KSTV_PART_ABI_VERSION, kstv_part_screen_driver,
 
 DriverCore& driver_core() { return core; }
 
-const KstvPartExports* driver_bind(const KstvHostServices* host, void* header,
-                                   uint32_t header_size, const DriverHooks& driver_hooks) {
+const KstvPartExports* driver_bind(const KstvHostServices* host, void* header, uint32_t header_size,
+                                   const DriverHooks& driver_hooks) {
     if (host == nullptr || header == nullptr || header_size < sizeof(KstvScreenTable)) return nullptr;
     auto* table = static_cast<KstvScreenTable*>(header);
     const int width = table->screen_width, height = table->screen_height;

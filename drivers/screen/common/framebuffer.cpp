@@ -19,15 +19,14 @@ Span clipped(const Framebuffer& fb, Span s) {
             std::min(s.bottom, fb.height - 1)};
 }
 
-bool inside(const Framebuffer& fb, int x, int y) {
-    return x >= 0 && y >= 0 && x < fb.width && y < fb.height;
-}
+bool inside(const Framebuffer& fb, int x, int y) { return x >= 0 && y >= 0 && x < fb.width && y < fb.height; }
 
 uint8_t* at(Framebuffer& fb, int x, int y) {
     return fb.pixels + static_cast<size_t>(y) * static_cast<size_t>(fb.width) + x;
 }
 
-template <typename Op> void for_each_in(Framebuffer& fb, Span s, Op op) {
+template <typename Op>
+void for_each_in(Framebuffer& fb, Span s, Op op) {
     const Span c = clipped(fb, s);
     for (int y = c.top; y <= c.bottom; ++y) {
         uint8_t* p = at(fb, c.left, y);
@@ -37,7 +36,8 @@ template <typename Op> void for_each_in(Framebuffer& fb, Span s, Op op) {
 
 // The outline of an ordered rectangle, each pixel visited once even when
 // the rectangle is one pixel wide or high.
-template <typename Op> void for_each_on_frame(Framebuffer& fb, Span s, Op op) {
+template <typename Op>
+void for_each_on_frame(Framebuffer& fb, Span s, Op op) {
     for_each_in(fb, {s.left, s.top, s.right, s.top}, op);
     if (s.bottom == s.top) return;
     for_each_in(fb, {s.left, s.bottom, s.right, s.bottom}, op);
@@ -47,7 +47,8 @@ template <typename Op> void for_each_on_frame(Framebuffer& fb, Span s, Op op) {
 }
 
 // Bresenham from (x1, y1) to (x2, y2), both ends included, each pixel once.
-template <typename Op> void for_each_on_line(Framebuffer& fb, int x1, int y1, int x2, int y2, Op op) {
+template <typename Op>
+void for_each_on_line(Framebuffer& fb, int x1, int y1, int x2, int y2, Op op) {
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;
@@ -75,10 +76,14 @@ void write_u16(uint8_t* p, unsigned value) {
 
 uint8_t combine(uint8_t screen, uint8_t pixel, unsigned mode) {
     switch (mode) {
-    case 2: return static_cast<uint8_t>(screen | pixel);
-    case 3: return static_cast<uint8_t>(screen & pixel);
-    case 4: return static_cast<uint8_t>(~pixel);
-    default: return pixel;
+    case 2:
+        return static_cast<uint8_t>(screen | pixel);
+    case 3:
+        return static_cast<uint8_t>(screen & pixel);
+    case 4:
+        return static_cast<uint8_t>(~pixel);
+    default:
+        return pixel;
     }
 }
 
@@ -87,8 +92,8 @@ uint8_t combine(uint8_t screen, uint8_t pixel, unsigned mode) {
 bool framebuffer_create(Framebuffer& fb, int width, int height) {
     fb = Framebuffer{};
     if (width <= 0 || height <= 0) return false;
-    fb.pixels = static_cast<uint8_t*>(
-        std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 1));
+    fb.pixels =
+        static_cast<uint8_t*>(std::calloc(static_cast<size_t>(width) * static_cast<size_t>(height), 1));
     if (fb.pixels == nullptr) return false;
     fb.width = width;
     fb.height = height;
@@ -130,8 +135,7 @@ void fb_invert_rect(Framebuffer& fb, int x1, int y1, int x2, int y2) {
 }
 
 void fb_xor_frame(Framebuffer& fb, int x1, int y1, int x2, int y2) {
-    for_each_on_frame(fb, ordered(x1, y1, x2, y2),
-                      [](uint8_t& p) { p = static_cast<uint8_t>(p ^ 0xFF); });
+    for_each_on_frame(fb, ordered(x1, y1, x2, y2), [](uint8_t& p) { p = static_cast<uint8_t>(p ^ 0xFF); });
 }
 
 void fb_xor_line(Framebuffer& fb, int x1, int y1, int x2, int y2) {
@@ -152,8 +156,8 @@ void fb_put_image(Framebuffer& fb, int x, int y, const uint8_t* image, unsigned 
     const int width = read_u16(image) + 1, height = read_u16(image + 2) + 1;
     const Span c = clipped(fb, {x, y, x + width - 1, y + height - 1});
     for (int row = c.top; row <= c.bottom; ++row) {
-        const uint8_t* in = image + 4 + static_cast<size_t>(row - y) * static_cast<size_t>(width) +
-                            (c.left - x);
+        const uint8_t* in =
+            image + 4 + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (c.left - x);
         uint8_t* p = at(fb, c.left, row);
         for (int col = c.left; col <= c.right; ++col, ++p) *p = combine(*p, *in++, mode);
     }

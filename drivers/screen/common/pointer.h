@@ -8,12 +8,12 @@
 #include "drivers/screen/common/framebuffer.h"
 
 struct Pointer {
-    uint16_t screen_mask[16]; // ANDed with the screen, bit 15 leftmost
+    uint16_t screen_mask[16];  // ANDed with the screen, bit 15 leftmost
     uint16_t pointer_mask[16]; // then XORed
     int hot_x, hot_y;
     int x, y;
     int left, top, right, bottom; // confining rectangle, inclusive
-    int counter; // drawn at 0; hide lowers it, show raises it to at most 0
+    int counter;                  // drawn at 0; hide lowers it, show raises it to at most 0
 };
 
 // An invisible shape, hidden (counter -1), confined to the screen.
@@ -29,7 +29,8 @@ bool pointer_visible(const Pointer& p);
 // Calls put(x, y, index) for each screen pixel the shape covers, with the
 // framebuffer pixel after the AND and XOR masks (a mask bit applies to the
 // whole 8-bit index). Does nothing while the pointer is hidden.
-template <typename Put> void pointer_compose(const Pointer& p, const Framebuffer& fb, Put put) {
+template <typename Put>
+void pointer_compose(const Pointer& p, const Framebuffer& fb, Put put) {
     if (!pointer_visible(p)) return;
     for (int row = 0; row < 16; ++row) {
         const int y = p.y - p.hot_y + row;

@@ -8,13 +8,13 @@ namespace {
 
 // The part of one view row that lies on both the screen and the picture.
 struct RowSpan {
-    int screen_x;      // first screen column
-    int32_t column;    // its picture column
-    int count;         // pixels; 0 when none
+    int screen_x;   // first screen column
+    int32_t column; // its picture column
+    int count;      // pixels; 0 when none
 };
 
 struct Overlap {
-    int top, bottom;   // screen rows, inclusive
+    int top, bottom; // screen rows, inclusive
     RowSpan span;
 };
 
@@ -24,8 +24,8 @@ Overlap overlap(const Framebuffer& fb, ViewRect v, const Bitmap& picture, int32_
     const int top = std::min(v.y1, v.y2), bottom = std::max(v.y1, v.y2);
     // Screen columns whose picture column is inside the picture.
     const int64_t first_x = std::max<int64_t>({left, 0, int64_t{left} - left_column});
-    const int64_t last_x = std::min<int64_t>(
-        {right, fb.width - 1, int64_t{left} - left_column + picture.width - 1});
+    const int64_t last_x =
+        std::min<int64_t>({right, fb.width - 1, int64_t{left} - left_column + picture.width - 1});
     const int64_t first_y = std::max<int64_t>({top, 0, int64_t{top} - top_row});
     const int64_t last_y =
         std::min<int64_t>({bottom, fb.height - 1, int64_t{top} - top_row + picture.height - 1});
@@ -41,9 +41,7 @@ Overlap overlap(const Framebuffer& fb, ViewRect v, const Bitmap& picture, int32_
     return o;
 }
 
-int32_t picture_row(ViewRect v, int32_t top_row, int y) {
-    return top_row + (y - std::min(v.y1, v.y2));
-}
+int32_t picture_row(ViewRect v, int32_t top_row, int y) { return top_row + (y - std::min(v.y1, v.y2)); }
 
 uint8_t* screen_row(const Framebuffer& fb, int x, int y) {
     return fb.pixels + static_cast<size_t>(y) * static_cast<size_t>(fb.width) + x;
@@ -72,14 +70,14 @@ void fb_store_view(const Framebuffer& fb, ViewRect view, Bitmap* picture, int32_
     std::free(row);
 }
 
-void fb_show_view(Framebuffer& fb, ViewRect view, Bitmap* picture, int32_t top_row,
-                  int32_t left_column, const MemoryBackEnd* back_end) {
+void fb_show_view(Framebuffer& fb, ViewRect view, Bitmap* picture, int32_t top_row, int32_t left_column,
+                  const MemoryBackEnd* back_end) {
     if (picture == nullptr || back_end == nullptr) return;
     const Overlap o = overlap(fb, view, *picture, top_row, left_column);
     for (int y = o.top; y <= o.bottom; ++y) {
         const uint8_t* source = back_end->read_row(picture_row(view, top_row, y), picture);
         if (source == nullptr) continue;
-        std::memcpy(screen_row(fb, o.span.screen_x, y),
-                    source + o.span.column, static_cast<size_t>(o.span.count));
+        std::memcpy(screen_row(fb, o.span.screen_x, y), source + o.span.column,
+                    static_cast<size_t>(o.span.count));
     }
 }

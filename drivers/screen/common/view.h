@@ -15,5 +15,5 @@ struct ViewRect {
 // screen are left alone.
 void fb_store_view(const Framebuffer& fb, ViewRect view, Bitmap* picture, int32_t top_row,
                    int32_t left_column, const MemoryBackEnd* back_end);
-void fb_show_view(Framebuffer& fb, ViewRect view, Bitmap* picture, int32_t top_row,
-                  int32_t left_column, const MemoryBackEnd* back_end);
+void fb_show_view(Framebuffer& fb, ViewRect view, Bitmap* picture, int32_t top_row, int32_t left_column,
+                  const MemoryBackEnd* back_end);

@@ -20,8 +20,8 @@ constexpr int script_error_status = 4;
 
 struct Headless {
     Script script;
-    size_t next = 0;          // next step
-    int polls_left = 0;       // of the frame being reported
+    size_t next = 0;    // next step
+    int polls_left = 0; // of the frame being reported
     uint16_t buttons = 0;
     uint64_t polls_past_end = 0;
     uint64_t poll_limit = default_poll_limit;
@@ -67,15 +67,22 @@ void write_palette(const std::string& path) {
 void act(const Step& step) {
     DriverCore& core = driver_core();
     switch (step.kind) {
-    case StepKind::push_key: core.host->key_push(step.value); break;
-    case StepKind::shift_flags: core.host->set_shift_flags(static_cast<uint8_t>(step.value)); break;
+    case StepKind::push_key:
+        core.host->key_push(step.value);
+        break;
+    case StepKind::shift_flags:
+        core.host->set_shift_flags(static_cast<uint8_t>(step.value));
+        break;
     case StepKind::snap:
-        png_write_indexed(step.path.c_str(), core.fb.pixels, core.fb.width, core.fb.height,
-                          core.fb.palette);
+        png_write_indexed(step.path.c_str(), core.fb.pixels, core.fb.width, core.fb.height, core.fb.palette);
         log_line("snap " + step.path);
         break;
-    case StepKind::palette: write_palette(step.path); break;
-    case StepKind::signal: std::raise(step.value); break;
+    case StepKind::palette:
+        write_palette(step.path);
+        break;
+    case StepKind::signal:
+        std::raise(step.value);
+        break;
     case StepKind::wheel:
         if (KSTV_HOST_HAS(core.host, wheel_turned))
             core.host->wheel_turned(static_cast<int16_t>(step.x), static_cast<int16_t>(step.y));
@@ -84,7 +91,8 @@ void act(const Step& step) {
         if (KSTV_HOST_HAS(core.host, file_dropped)) core.host->file_dropped(step.path.c_str());
         break;
     case StepKind::frame:
-    case StepKind::idle: break;
+    case StepKind::idle:
+        break;
     }
 }
 
@@ -159,24 +167,21 @@ bool start() {
     if (!script_parse(text, &state.script, &error))
         end_process(script_error_status, "script error: " + error);
     host->set_key_pump(key_pump);
-    if (KSTV_HOST_HAS(host, set_speaker))
-        host->set_speaker(tone);
+    if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(tone);
     return true;
 }
 
 void stop() {
     const KstvHostServices* host = driver_core().host;
     host->set_key_pump(nullptr);
-    if (KSTV_HOST_HAS(host, set_speaker))
-        host->set_speaker(nullptr);
+    if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(nullptr);
     if (state.log != nullptr) std::fclose(state.log);
     state.log = nullptr;
 }
 
 } // namespace
 
-extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
-                                                                  void* header,
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host, void* header,
                                                                   uint32_t header_size) {
     static const DriverHooks hooks = {start, stop, poll, palette_loaded, set_title};
     return driver_bind(host, header, header_size, hooks);

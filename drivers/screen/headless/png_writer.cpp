@@ -59,7 +59,8 @@ bool png_write_indexed(const char* path, const uint8_t* pixels, int width, int h
     for (int y = 0; y < height; ++y) {
         raw.push_back(0); // filter: none
         for (int x = 0; x < width; ++x) {
-            const uint8_t* rgb = palette + pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + x] * 3;
+            const uint8_t* rgb =
+                palette + pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + x] * 3;
             raw.insert(raw.end(), rgb, rgb + 3);
         }
     }

@@ -47,9 +47,12 @@ struct Parser {
             return true;
         }
         const std::string& w = words[i];
-        if (strcasecmp(w.c_str(), "L") == 0) *mask = KSTV_BUTTON_LEFT;
-        else if (strcasecmp(w.c_str(), "R") == 0) *mask = KSTV_BUTTON_RIGHT;
-        else if (strcasecmp(w.c_str(), "LR") == 0) *mask = KSTV_BUTTON_LEFT | KSTV_BUTTON_RIGHT;
+        if (strcasecmp(w.c_str(), "L") == 0)
+            *mask = KSTV_BUTTON_LEFT;
+        else if (strcasecmp(w.c_str(), "R") == 0)
+            *mask = KSTV_BUTTON_RIGHT;
+        else if (strcasecmp(w.c_str(), "LR") == 0)
+            *mask = KSTV_BUTTON_LEFT | KSTV_BUTTON_RIGHT;
         else {
             fault = "bad button '" + w + "'";
             return false;
@@ -131,8 +134,10 @@ struct Parser {
             action(StepKind::shift_flags, static_cast<uint16_t>(n));
         } else if (name == "signal") {
             if (!arguments(1, 1)) return false;
-            if (strcasecmp(words[1].c_str(), "TERM") == 0) action(StepKind::signal, SIGTERM);
-            else if (strcasecmp(words[1].c_str(), "HUP") == 0) action(StepKind::signal, SIGHUP);
+            if (strcasecmp(words[1].c_str(), "TERM") == 0)
+                action(StepKind::signal, SIGTERM);
+            else if (strcasecmp(words[1].c_str(), "HUP") == 0)
+                action(StepKind::signal, SIGHUP);
             else {
                 fault = "bad signal '" + words[1] + "'";
                 return false;

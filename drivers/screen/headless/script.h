@@ -20,11 +20,11 @@ enum class StepKind : uint8_t {
 
 struct Step {
     StepKind kind;
-    bool moves;        // frame: takes (x, y)
+    bool moves;         // frame: takes (x, y)
     bool keeps_buttons; // frame: reports the buttons held before
     int x, y;
-    uint16_t value;    // buttons of a frame, key code or shift flags
-    int polls;         // frame: how many polls it lasts
+    uint16_t value; // buttons of a frame, key code or shift flags
+    int polls;      // frame: how many polls it lasts
     std::string path;
 };
 

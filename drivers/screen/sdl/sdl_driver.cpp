@@ -28,8 +28,8 @@ constexpr int key_wait_ms = 10;
 constexpr int held_wait_ms = 1;
 
 struct SdlInput {
-    uint16_t held = 0;     // buttons down now
-    uint16_t pressed = 0;  // buttons pressed since the last poll
+    uint16_t held = 0;    // buttons down now
+    uint16_t pressed = 0; // buttons pressed since the last poll
     uint32_t last_frame = 0;
     uint32_t idle_polls = 0; // polls in a row that found nothing new
     uint32_t wake_event = 0; // the event type that ends a wait from outside
@@ -83,8 +83,12 @@ void handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         input.held = static_cast<uint16_t>(input.held & ~button_bit(event.button.button));
         break;
-    case SDL_MOUSEWHEEL: turn_wheel(event.wheel); break;
-    case SDL_DROPFILE: drop_file(event.drop.file); break;
+    case SDL_MOUSEWHEEL:
+        turn_wheel(event.wheel);
+        break;
+    case SDL_DROPFILE:
+        drop_file(event.drop.file);
+        break;
     case SDL_KEYDOWN:
         push_key(sdl_key_code(event.key.keysym.scancode, event.key.keysym.mod));
         core.host->set_shift_flags(sdl_shift_flags(event.key.keysym.mod));
@@ -92,7 +96,9 @@ void handle(const SDL_Event& event) {
     case SDL_KEYUP:
         core.host->set_shift_flags(sdl_shift_flags(event.key.keysym.mod));
         break;
-    case SDL_TEXTINPUT: type_text(event.text.text); break;
+    case SDL_TEXTINPUT:
+        type_text(event.text.text);
+        break;
     // The close button asks the program's own Quit question. SDL_QUIT also
     // comes from SIGTERM, which the program ends on by itself: the event
     // only ends the wait for input.
@@ -100,8 +106,10 @@ void handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) push_key(bios_key::alt_q);
         core.changed = true;
         break;
-    case SDL_QUIT: break;
-    default: break;
+    case SDL_QUIT:
+        break;
+    default:
+        break;
     }
 }
 
@@ -214,8 +222,7 @@ void stop() {
 
 } // namespace
 
-extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host,
-                                                                  void* header,
+extern "C" KSTV_PART_EXPORT const KstvPartExports* kstv_part_bind(const KstvHostServices* host, void* header,
                                                                   uint32_t header_size) {
     static const DriverHooks hooks = {start, stop, poll, nullptr, set_title};
     if (header != nullptr && header_size >= sizeof(KstvScreenTable))

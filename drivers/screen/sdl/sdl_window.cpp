@@ -31,10 +31,11 @@ WindowSize fitting_size(int width, int height, int scale) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {width * scale, height * scale, true};
     while (scale > 1 && (width * scale > usable.w || height * scale > usable.h)) --scale;
-    if (width * scale <= usable.w && height * scale <= usable.h)
-        return {width * scale, height * scale, true};
-    const double shrink = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
-    return {std::max(1, static_cast<int>(width * shrink)), std::max(1, static_cast<int>(height * shrink)), false};
+    if (width * scale <= usable.w && height * scale <= usable.h) return {width * scale, height * scale, true};
+    const double shrink =
+        std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+    return {std::max(1, static_cast<int>(width * shrink)), std::max(1, static_cast<int>(height * shrink)),
+            false};
 }
 
 } // namespace
@@ -48,12 +49,12 @@ bool sdl_window_open(const char* title, int width, int height, int scale) {
     // (Mesa with LLVM: some 80 MiB resident) only to show a bitmap.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                              size.height, SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    width, height);
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) {
         sdl_window_close();
         return false;
