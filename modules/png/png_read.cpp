@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "modules/common/picture_layout.h"
@@ -15,16 +16,20 @@ uint16_t picture_depth(const spng_ihdr& ihdr) {
 }
 
 // A PNG file ends with its IEND chunk; libspng does not look at the
-// chunk's checksum, so without this a file cut inside it would load.
+// chunk's checksum, so without this a file cut inside it would load. Bytes
+// some writers leave after IEND are accepted, as other readers accept them,
+// when the whole chunk stands within the file's last tail_size bytes.
 uint16_t open_file(InputFile& file, const char* path) {
-    static constexpr uint32_t iend_size = 12;
+    static constexpr uint32_t iend_size = 12, tail_size = 4096;
     static constexpr uint8_t iend[iend_size] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     const uint16_t opened = file.open(path);
     if (opened != PICTURE_OK) return opened;
-    uint8_t tail[iend_size];
-    if (file.size() < iend_size || !file.seek(file.size() - iend_size) || !file.read(tail, iend_size) ||
-        std::memcmp(tail, iend, iend_size) != 0 || !file.seek(0))
+    const uint32_t tail_length = file.size() < tail_size ? file.size() : tail_size;
+    uint8_t tail[tail_size];
+    if (!file.seek(file.size() - tail_length) || !file.read(tail, tail_length) || !file.seek(0))
         return file.failed() ? PICTURE_ERROR_READ : PICTURE_ERROR_BAD_DATA;
+    if (std::search(tail, tail + tail_length, iend, iend + iend_size) == tail + tail_length)
+        return PICTURE_ERROR_BAD_DATA;
     return PICTURE_OK;
 }
 

@@ -123,6 +123,21 @@ TEST_F(PngRead, WidthBeyond16BitsIsTooLarge) {
     EXPECT_EQ(load(png_codec, "WIDE.PNG", &picture), PICTURE_ERROR_TOO_LARGE);
 }
 
+// Bytes after IEND, as some writers leave them, are ignored as other
+// readers ignore them; a file cut inside IEND is damaged.
+TEST_F(PngRead, BytesAfterTheEndChunkAreIgnoredAndACutEndChunkIsNot) {
+    const Picture picture = pattern_picture(13, 7, 4);
+    ASSERT_EQ(save(png_codec, "PIC.PNG", picture), 0);
+    const Bytes file = read_file("PIC.PNG");
+    Bytes trailing = file;
+    trailing.insert(trailing.end(), 300, 0x5A);
+    write_file("MORE.PNG", trailing);
+    expect_reads_back(png_codec, "MORE.PNG", picture, 4);
+    write_file("CUT.PNG", Bytes(file.begin(), file.end() - 2));
+    Picture cut;
+    EXPECT_EQ(load(png_codec, "CUT.PNG", &cut), PICTURE_ERROR_BAD_DATA);
+}
+
 // The good file: signature, IHDR at 8 (width at 16, height at 20), PLTE at 33.
 INSTANTIATE_TEST_SUITE_P(
     PngFields, DamagedFile,
