@@ -44,26 +44,13 @@ Claim claim_name(const std::string& dos_path, std::string* host_path) {
     return Claim::made;
 }
 
-// A new empty file beside the target with a name nothing has: names are
-// drawn at random until one is free, so they never run out.
-bool make_temporary(const char* path, std::string* dos_path, std::string* host_path) {
-    std::string folder, name_of_target;
-    dos_split_last(path, &folder, &name_of_target);
-    for (;;) {
-        uint64_t bits = next_random();
-        std::string name = "~";
-        for (unsigned k = 0; k < random_characters; ++k, bits /= 36) name += name_characters[bits % 36];
-        *dos_path = folder + name + ".TMP";
-        const Claim claim = claim_name(*dos_path, host_path);
-        if (claim != Claim::taken) return claim == Claim::made;
-    }
-}
-
 } // namespace
 
 ReplacingWrite write_replacing(const char* path, TemporaryWriter writer, void* context) {
     std::string temporary, host_temporary;
-    if (!dos_may_replace(path) || !make_temporary(path, &temporary, &host_temporary))
+    std::string folder, name_of_target;
+    dos_split_last(path, &folder, &name_of_target);
+    if (!dos_may_replace(path) || !make_temporary_file(folder, ".TMP", &temporary, &host_temporary))
         return ReplacingWrite::not_created;
     ReplacingWrite result = ReplacingWrite::done;
     if (!writer(temporary.c_str(), context))
@@ -72,4 +59,16 @@ ReplacingWrite write_replacing(const char* path, TemporaryWriter writer, void* c
         result = ReplacingWrite::not_replaced;
     if (result != ReplacingWrite::done) unlink(host_temporary.c_str());
     return result;
+}
+
+bool make_temporary_file(const std::string& folder, const std::string& extension, std::string* dos_path,
+                         std::string* host_path) {
+    for (;;) {
+        uint64_t bits = next_random();
+        std::string name = "~";
+        for (unsigned k = 0; k < random_characters; ++k, bits /= 36) name += name_characters[bits % 36];
+        *dos_path = folder + name + extension;
+        const Claim claim = claim_name(*dos_path, host_path);
+        if (claim != Claim::taken) return claim == Claim::made;
+    }
 }

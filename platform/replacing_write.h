@@ -4,6 +4,7 @@
 // it was and no temporary file is left behind.
 #pragma once
 #include <cstdint>
+#include <string>
 
 enum class ReplacingWrite : uint8_t {
     done,
@@ -16,6 +17,12 @@ enum class ReplacingWrite : uint8_t {
 // everything was written.
 using TemporaryWriter = bool (*)(const char* temporary, void* context);
 
-// Writes the DOS path's new contents through the writer. While the writer
-// runs, the temporary file is the process's unfinished file.
+// Writes the DOS path's new contents through the writer.
 ReplacingWrite write_replacing(const char* path, TemporaryWriter writer, void* context);
+
+// Makes a new empty file in the DOS folder (ending in "\\") under a name
+// nothing has: "~", 7 random characters, then the extension (with its
+// dot). Names are drawn until one is free, so they never run out. False
+// when the folder can take no file.
+bool make_temporary_file(const std::string& folder, const std::string& extension, std::string* dos_path,
+                         std::string* host_path);

@@ -1,8 +1,5 @@
 #include "tools/convert/host_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -10,11 +7,9 @@
 #include "abi/picture_info.h"
 #include "platform/dos_file.h"
 #include "platform/dos_path.h"
+#include "platform/replacing_write.h"
 
 namespace {
-
-constexpr unsigned scratch_numbers = 1u << 20; // five hexadecimal digits
-constexpr unsigned scratch_tries = 4096;
 
 // The extension of the name, upper-cased, with its dot; the caller has
 // checked that a format has it (so it is one to three characters).
@@ -37,19 +32,13 @@ bool output_reserve(const std::string& host_path, HostOutput* output, std::strin
     }
     if (folder.back() != '\\') folder += '\\';
     const std::string extension = dos_extension(absolute.filename());
-    const unsigned first = static_cast<unsigned>(getpid());
-    for (unsigned n = 0; n < scratch_tries; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "~KC%05X", (first + n) % scratch_numbers);
-        const std::string scratch = (absolute.parent_path() / (name + extension)).string();
-        const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) continue;
-        close(fd);
-        *output = {host_path, scratch, folder + name + extension};
-        return true;
+    std::string dos_path, scratch;
+    if (!make_temporary_file(folder, extension, &dos_path, &scratch)) {
+        *error = host_path + ": no scratch file can be made beside it";
+        return false;
     }
-    *error = host_path + ": no scratch file can be made beside it";
-    return false;
+    *output = {host_path, scratch, dos_path};
+    return true;
 }
 
 uint16_t output_commit(const HostOutput& output) {

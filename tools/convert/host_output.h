@@ -10,8 +10,8 @@ struct HostOutput {
     std::string dos_path;     // the scratch file's DOS path, where the picture is saved
 };
 
-// Creates an empty scratch file "~KCnnnnn.EXT" (the output's extension)
-// beside the output; false with *error set when the folder is on no DOS
+// Creates an empty scratch file beside the output, a temporary name with
+// the output's extension; false with *error set when the folder is on no DOS
 // drive or no scratch file can be made.
 bool output_reserve(const std::string& host_path, HostOutput* output, std::string* error);
 // Gives the saved scratch file the output's name: 0, or the error code
