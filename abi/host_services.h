@@ -66,10 +66,6 @@ typedef struct KstvHostServices {
     /* Whether a key waits in the BIOS buffer: a driver that blocks until
      * the next input event must not while the program has keys to read. */
     int (*key_waiting)(void);
-    /* Installs the function that ends the driver's wait for input at once;
-     * the host calls it from any thread (never from a signal handler)
-     * when something other than input needs the program. Null removes it. */
-    void (*set_input_waker)(void (*wake)(void));
     /* Mouse wheel notches since the last report: across > 0 to the right,
      * down > 0 towards the user. */
     void (*wheel_turned)(int16_t across, int16_t down);

@@ -1,13 +1,10 @@
 #include "platform/desktop_input.h"
 
-#include <atomic>
-
 namespace {
 
 WheelNotches pending_wheel{0, 0};
 std::string pending_drop;
 bool drop_waiting = false;
-std::atomic<void (*)()> waker{nullptr};
 
 } // namespace
 
@@ -35,11 +32,4 @@ bool take_dropped_file(std::string* host_path) {
     drop_waiting = false;
     *host_path = pending_drop;
     return true;
-}
-
-void set_input_waker(void (*wake)()) { waker.store(wake); }
-
-void wake_input_wait() {
-    void (*wake)() = waker.load();
-    if (wake != nullptr) wake();
 }

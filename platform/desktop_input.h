@@ -1,6 +1,6 @@
 // Input of a desktop window beyond the mouse and keyboard of the machine:
 // wheel notches and dropped files, which the screen driver reports and the
-// program takes, and the waker that ends the driver's wait for input.
+// program takes.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,11 +21,3 @@ void discard_wheel_notches();
 void file_dropped(const char* host_path);
 // Program side: true with the host path of a drop not yet taken.
 bool take_dropped_file(std::string* host_path);
-
-// Driver side: the function that ends the driver's wait for input; null
-// removes it.
-void set_input_waker(void (*wake)());
-// Ends the screen driver's wait for input, so that the program runs its
-// next pass at once. Safe from any thread; a signal handler must leave it
-// to a thread of its own, since the driver's wake-up takes locks.
-void wake_input_wait();

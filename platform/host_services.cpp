@@ -75,7 +75,6 @@ const KstvHostServices* host_services() {
         bios_printer_write,
         host_printer_write_block,
         key_waiting,
-        set_input_waker,
         wheel_turned,
         file_dropped,
     };

@@ -213,16 +213,17 @@ TEST_F(SdlDriverTest, TheTitleEntryNamesTheWindow) {
     EXPECT_EQ(name.output, "_NET_WM_NAME(UTF8_STRING) = \"Kestrane 256 \xE2\x80\x93 CAT.PCX *\"\n");
 }
 
-// Up to 1000 polls of one kind, stopping once another thread has called
-// the waker (as the program's signal handling does) after a second;
-// whether the waker came first. Polls that never sleep are all over long
-// before it.
+// Up to 1000 polls of one kind, stopping once another thread has posted an
+// event (as SDL's signal handler posts SDL_QUIT) after a second; whether
+// the event came first. Polls that never sleep are all over long before it.
 bool woken_during_polls(ScreenDriver& d, bool through_get_buttons) {
     std::atomic<bool> woken{false};
     std::thread waker([&woken] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         woken = true;
-        wake_input_wait();
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
     });
     int16_t xy[2];
     for (int i = 0; i < 1000 && !woken; ++i) {
@@ -237,7 +238,7 @@ bool woken_during_polls(ScreenDriver& d, bool through_get_buttons) {
 }
 
 // An idle poll_mouse sleeps in SDL until something arrives, here the
-// waker; get_buttons, which busy work polls, never sleeps.
+// posted event; get_buttons, which busy work polls, never sleeps.
 TEST_F(SdlDriverTest, AnIdlePollSleepsUntilTheWakerAndGetButtonsNeverSleeps) {
     ASSERT_NO_FATAL_FAILURE(open_driver());
     ScreenDriver& d = screen_driver;

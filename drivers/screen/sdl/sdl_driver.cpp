@@ -32,7 +32,6 @@ struct SdlInput {
     uint16_t pressed = 0; // buttons pressed since the last poll
     uint32_t last_frame = 0;
     uint32_t idle_polls = 0; // polls in a row that found nothing new
-    uint32_t wake_event = 0; // the event type that ends a wait from outside
 };
 
 SdlInput input;
@@ -175,13 +174,6 @@ uint16_t poll(bool may_wait) {
 // While the program waits for a key, the driver collects input.
 void key_pump() { service(true); }
 
-// Ends a wait in SDL_WaitEvent from another thread.
-void wake() {
-    SDL_Event event{};
-    event.type = input.wake_event;
-    SDL_PushEvent(&event);
-}
-
 void set_title(const char* title) { sdl_window_set_title(title); }
 
 int window_scale() {
@@ -194,7 +186,6 @@ void install_host_hooks(bool on) {
     const KstvHostServices* host = driver_core().host;
     host->set_key_pump(on ? key_pump : nullptr);
     if (KSTV_HOST_HAS(host, set_speaker)) host->set_speaker(on ? sdl_audio_tone : nullptr);
-    if (KSTV_HOST_HAS(host, set_input_waker)) host->set_input_waker(on ? wake : nullptr);
 }
 
 bool start() {
@@ -207,8 +198,6 @@ bool start() {
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
     input = SdlInput{};
-    input.wake_event = SDL_RegisterEvents(1);
-    if (input.wake_event == static_cast<uint32_t>(-1)) input.wake_event = SDL_USEREVENT;
     install_host_hooks(true);
     return true;
 }
