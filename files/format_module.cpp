@@ -5,6 +5,7 @@
 
 #include "platform/dos_memory.h"
 #include "resources/config_block.h"
+#include "resources/format_scramble.h"
 #include "resources/resource_file.h"
 
 namespace {
@@ -27,11 +28,6 @@ uint16_t header_word(const uint8_t* image, uint32_t at) {
 
 } // namespace
 
-void format_descramble(uint8_t* code, uint32_t size) {
-    static const uint8_t key[FORMAT_SCRAMBLE_KEY_SIZE] = FORMAT_SCRAMBLE_KEY;
-    for (uint32_t i = 0; i < size; ++i) code[i] ^= key[i % FORMAT_SCRAMBLE_KEY_SIZE];
-}
-
 FormatModule* format_module_load(DosHandle handle, uint16_t id, void (*make_room)()) {
     ResourceEntry entry{};
     const auto wide_id = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(id)));
@@ -46,7 +42,7 @@ FormatModule* format_module_load(DosHandle handle, uint16_t id, void (*make_room
         std::memcmp(image, FORMAT_MODULE_SIGNATURE, signature_size) == 0 &&
         res_read(image, handle, static_cast<uint16_t>(rest)) &&
         header_word(image, FORMAT_HEADER_ENTRY_COUNT_AT) >= FORMAT_MODULE_ENTRY_COUNT) {
-        format_descramble(image + header_size, code_size);
+        format_scramble(image + header_size, code_size);
         part = part_load(image + header_size, code_size, kstv_part_format_module,
                          header_word(image, FORMAT_HEADER_ENTRY_COUNT_AT), image, header_size);
     }

@@ -15,9 +15,6 @@ struct FormatModule {
     FormatSave save;
 };
 
-// XORs the code bytes with the key shared with the resource builder.
-void format_descramble(uint8_t* code, uint32_t size);
-
 // Loads the entry "IFMT" id (sign-extended) of the open file. When the
 // image's memory cannot be had, `make_room` (if given) runs once and the
 // allocation is tried again. Null, with nothing left allocated, when the

@@ -7,6 +7,7 @@
 #include "abi/picture_info.h"
 #include "files/format_table.h"
 #include "platform/dos_memory.h"
+#include "resources/format_scramble.h"
 #include "resources/resource_file.h"
 #include "resources/resource_handle.h"
 #include "tests/files/files_fixture.h"
@@ -119,7 +120,7 @@ TEST_F(DamagedModules, TheIdIsSignExtendedAndDamageLoadsNothing) {
     const Bytes good = pcx_entry();
     ASSERT_GT(good.size(), 122u);
     Bytes unscrambled = good;
-    format_descramble(unscrambled.data() + 122, static_cast<uint32_t>(unscrambled.size() - 122));
+    format_scramble(unscrambled.data() + 122, static_cast<uint32_t>(unscrambled.size() - 122));
     Bytes no_entries = good;
     no_entries[8] = 2;
     Bytes cut = good;

@@ -1,5 +1,6 @@
 #include "tools/resbuild/manifest.h"
 
+#include "resources/format_scramble.h"
 #include "tools/resbuild/part_seal.h"
 
 #include <cctype>
@@ -130,7 +131,7 @@ bool add_source(const std::string& source, const std::string& base_dir, std::vec
         const std::string path = !value.empty() && value[0] == '/' ? value : base_dir + "/" + value;
         const size_t start = data->size();
         if (read_file(path, data)) {
-            scramble_format_object(data->data() + start, data->size() - start);
+            format_scramble(data->data() + start, static_cast<uint32_t>(data->size() - start));
             return true;
         }
         *reason = "cannot read " + path;

@@ -6,6 +6,7 @@
 #include "abi/printer_driver.h"
 #include "abi/screen_driver.h"
 #include "platform/part_digest.h"
+#include "resources/format_scramble.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ const PartLayout part_layouts[] = {
 
 } // namespace
 
-void scramble_format_object(unsigned char* bytes, size_t size) {
-    static const unsigned char key[FORMAT_SCRAMBLE_KEY_SIZE] = FORMAT_SCRAMBLE_KEY;
-    for (size_t i = 0; i < size; ++i) bytes[i] ^= key[i % sizeof key];
-}
-
 void seal_part(ManifestEntry& entry) {
     for (const PartLayout& layout : part_layouts) {
         if (std::memcmp(entry.type, layout.type, 4) != 0) continue;
@@ -39,7 +35,8 @@ void seal_part(ManifestEntry& entry) {
             return;
         unsigned char* header = entry.data.data() + signature_size;
         std::vector<unsigned char> object(header + layout.header_size, entry.data.data() + entry.data.size());
-        if (layout.kind == kstv_part_format_module) scramble_format_object(object.data(), object.size());
+        if (layout.kind == kstv_part_format_module)
+            format_scramble(object.data(), static_cast<uint32_t>(object.size()));
         part_digest_store(layout.kind, header, layout.header_size, object.data(),
                           static_cast<uint32_t>(object.size()));
         return;

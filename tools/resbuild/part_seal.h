@@ -6,7 +6,3 @@
 // Stores the digest in the entry's header image when the entry is a part
 // (its type and signature say which kind); other entries stay as they are.
 void seal_part(ManifestEntry& entry);
-
-// Format modules are stored scrambled: object byte i XOR key byte i mod 8.
-// The same call unscrambles.
-void scramble_format_object(unsigned char* bytes, size_t size);
