@@ -77,8 +77,7 @@ bool take_truecolour_options(std::vector<std::string>* args, TruecolourRequest* 
 uint16_t convert_truecolour(const std::string& in_host, const std::string& out,
                             const TruecolourRequest& request, std::string* summary) {
     TruecolourImage image;
-    if (!truecolour_readable(in_host) || !read_truecolour(in_host, &image))
-        return PICTURE_ERROR_TOO_MANY_COLOURS;
+    if (!read_truecolour(in_host, &image)) return PICTURE_ERROR_TOO_MANY_COLOURS;
     if (image.width > PICTURE_MAX_SIDE || image.height > PICTURE_MAX_SIDE) return PICTURE_ERROR_TOO_LARGE;
     std::vector<uint8_t> pixels;
     liq_palette palette{};

@@ -105,10 +105,6 @@ bool read_bmp(const std::string& path, TruecolourImage* image) {
 
 } // namespace
 
-bool truecolour_readable(const std::string& host_path) {
-    return kind_of(file_bytes(host_path, 8)) != Kind::none;
-}
-
 bool read_truecolour(const std::string& host_path, TruecolourImage* image) {
     switch (kind_of(file_bytes(host_path, 8))) {
     case Kind::png:

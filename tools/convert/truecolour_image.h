@@ -11,8 +11,6 @@ struct TruecolourImage {
     std::vector<uint8_t> rgba; // red, green, blue, alpha per pixel, rows top first
 };
 
-// Whether the host file is a PNG, TIFF or BMP file this reader takes
-// (known by its first bytes).
-bool truecolour_readable(const std::string& host_path);
-// Reads the file whole; false when it cannot.
+// Reads a PNG, TIFF or BMP file (known by its first bytes) whole; false
+// when it is none of them or cannot be read.
 bool read_truecolour(const std::string& host_path, TruecolourImage* image);
