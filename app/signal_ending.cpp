@@ -9,6 +9,7 @@
 #include "commands/recovery_copy.h"
 #include "paint/tool_state.h"
 #include "platform/dos_path.h"
+#include "platform/dos_resolve.h"
 #include "platform/termination_signal.h"
 #include "platform/text_screen.h"
 #include "resources/messages.h"
@@ -46,12 +47,6 @@ void write_unsaved_changes() {
     std::exit(128 + signal);
 }
 
-// The folder part of a DOS path, backslash included.
-std::string folder_of(const std::string& dos_path) {
-    const size_t end = dos_path.find_last_of("\\:");
-    return end == std::string::npos ? std::string() : dos_path.substr(0, end + 1);
-}
-
 } // namespace
 
 void prepare_signal_ending(const StartupSteps& steps, const std::string& start_folder) {
@@ -63,7 +58,9 @@ void prepare_signal_ending(const StartupSteps& steps, const std::string& start_f
 
 void name_recovery_copies(const std::string& start_folder, const std::string& picture_path) {
     std::set<std::string> folders{start_folder};
-    if (const std::string folder = folder_of(picture_path); !folder.empty()) folders.insert(folder);
+    std::string picture_folder, name;
+    dos_split_last(picture_path, &picture_folder, &name);
+    if (!picture_folder.empty()) folders.insert(picture_folder);
     for (const std::string& folder : folders)
         for (const std::string& copy : recovery_copies_in(folder))
             host_report_line(("Kestrane 256: recovery copy of unsaved changes: " + shown_path(copy)).c_str());
