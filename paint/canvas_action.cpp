@@ -23,9 +23,6 @@ struct CanvasReading {
 CanvasReading reading = {};
 uint16_t nesting = 0;
 
-uint16_t rect_width(const Rect& r) { return static_cast<uint16_t>(r.right - r.left + 1); }
-uint16_t rect_height(const Rect& r) { return static_cast<uint16_t>(r.bottom - r.top + 1); }
-
 bool same_rect(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }

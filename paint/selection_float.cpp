@@ -14,9 +14,6 @@ FloatingSelection selection = {};
 
 namespace {
 
-uint16_t rect_width(const Rect& r) { return static_cast<uint16_t>(r.right - r.left + 1); }
-uint16_t rect_height(const Rect& r) { return static_cast<uint16_t>(r.bottom - r.top + 1); }
-
 DrawMode held_mode() { return (bios_shift_flags() & shift_ctrl) != 0 ? DrawMode::and_ : DrawMode::copy; }
 
 Point top_left(const Rect& r) { return {r.left, r.top}; }
